@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace quelt {
+namespace {
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string usage() {
+  return "usage: quelt [options]\n"
+         "  --help              show this help\n"
+         "  --headless          no window: offscreen target, dummy audio\n"
+         "  --frames N          stop after N frames\n"
+         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --data-dir DIR      private data directory (default $XDG_DATA_HOME/quelt or ~/.local/share/quelt)\n"
+         "  --seed N            seed of the random numbers\n"
+         "  --size WxH          window or headless target size (default 540x960)\n"
+         "  --lang en|tr        language of the game (default: from LANG)\n";
+}
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string* error) {
+  Options o;
+  auto fail = [&](const std::string& why) -> std::optional<Options> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number of 0 or more");
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a directory");
+    } else if (a == "--seed") {
+      uint32_t s = 0;
+      if (!value(v) || !parseNumber(v, s)) return fail("--seed needs a whole number from 0 to 4294967295");
+      o.seed = s;
+    } else if (a == "--size") {
+      auto x = std::string::npos;
+      if (!value(v) || (x = v.find('x')) == std::string::npos || !parseNumber(v.substr(0, x), o.width) ||
+          !parseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+          o.height > 8192)
+        return fail("--size needs WIDTHxHEIGHT, each from 64 to 8192");
+    } else if (a == "--lang") {
+      if (!value(o.lang) || (o.lang != "en" && o.lang != "tr")) return fail("--lang needs en or tr");
+    } else {
+      return fail("unknown option: " + a);
+    }
+  }
+  return o;
+}
+
+}  // namespace quelt

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of quelt.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelt {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  long long frames = -1;  // -1: run until quit
+  std::string screenshot;
+  std::string dataDir;
+  std::optional<uint32_t> seed;
+  int width = 540;
+  int height = 960;
+  std::string lang;  // "", "en" or "tr"
+};
+
+// Parses argv; on a bad option returns nothing and puts a one-line reason in *error.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string* error);
+std::string usage();
+
+}  // namespace quelt

@@ -1,0 +1,108 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Storage.h"
+#include "framework/Splash.h"
+
+namespace quelt {
+
+void registerScenes(engine::Engine& engine) {
+  engine.scenes().registerScene("Start", [](engine::Engine& e) {
+    auto* splash = e.createObject("Splash");
+    splash->addComponent<Splash>();
+  });
+  engine.scenes().registerScene("Game", [](engine::Engine&) {});
+}
+
+int runGame(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = parseCommandLine(args, &error);
+  if (!options) {
+    std::cerr << "quelt: " << error << "\n" << usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << usage();
+    return 0;
+  }
+
+  std::filesystem::path dataDir =
+      options->dataDir.empty() ? engine::Storage::defaultDataDir() : std::filesystem::path(options->dataDir);
+  std::string why;
+  if (!engine::Storage::ensureDir(dataDir, &why)) {
+    std::cerr << "quelt: cannot use data directory " << dataDir.string() << ": " << why << "\n";
+    return 1;
+  }
+
+  if (options->headless) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::cerr << "quelt: SDL failed to start: " << SDL_GetError() << "\n";
+    return 1;
+  }
+
+  std::unique_ptr<engine::SdlBackend> backend;
+  if (options->headless) {
+    backend = engine::SdlBackend::createHeadless(options->width, options->height, &why);
+  } else {
+    backend = engine::SdlBackend::createWindow(options->width, options->height, "Quelt", &why);
+    if (!backend) {
+      std::cerr << "quelt: cannot open a window: " << why << "; use --headless to run without one\n";
+      SDL_Quit();
+      return 1;
+    }
+  }
+  if (!backend) {
+    std::cerr << "quelt: cannot create the offscreen target: " << why << "\n";
+    SDL_Quit();
+    return 1;
+  }
+
+  int code = 0;
+  {
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.width = options->width;
+    config.height = options->height;
+    config.fixedStep = options->headless ? 1.f / 60.f : 0.f;
+    if (options->seed) config.seed = *options->seed;
+    engine::Engine engine(config);
+    engine.setBackend(backend.get());
+    registerScenes(engine);
+    engine.scenes().loadScene("Start");
+
+    unsigned long long last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    long long frame = 0;
+    while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames)) {
+      backend->pump(engine);
+      if (options->headless) {
+        engine.step();
+      } else {
+        unsigned long long now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>((now - last) / freq);
+        last = now;
+        engine.step(dt > 0.1f ? 0.1f : dt);
+      }
+      backend->present();
+      ++frame;
+    }
+    if (!options->screenshot.empty() && !backend->saveScreenshot(options->screenshot)) code = 1;
+    engine.setBackend(nullptr);
+  }
+  backend.reset();
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace quelt

@@ -1,0 +1,141 @@
+#include "engine/backend/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, const std::string& title,
+                                                     std::string* why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy") {
+    if (why) *why = std::string("no display (video driver ") + (driver ? driver : "none") + ")";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  auto b = std::unique_ptr<SdlBackend>(new SdlBackend());
+  b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!b->window_) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (b->renderer_) {
+    b->vsync_ = true;
+  } else {
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!b->renderer_) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) b->refreshRate_ = mode.refresh_rate;
+  SDL_GetRendererOutputSize(b->renderer_, &b->width_, &b->height_);
+  b->lastFrameTicks_ = SDL_GetTicks64();
+  return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height, std::string* why) {
+  auto b = std::unique_ptr<SdlBackend>(new SdlBackend());
+  b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!b->surface_) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+  if (!b->renderer_) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  b->width_ = width;
+  b->height_ = height;
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlBackend::pump(Engine& engine) {
+  if (!window_) return;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: engine.requestQuit(); break;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
+        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
+        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        break;
+      case SDL_KEYDOWN:
+        if (ev.key.repeat == 0 &&
+            (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK))
+          engine.input().pushKey(Key::Back);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION: {
+        if (ev.type == SDL_MOUSEMOTION && !(ev.motion.state & SDL_BUTTON_LMASK)) break;
+        if (ev.type != SDL_MOUSEMOTION && ev.button.button != SDL_BUTTON_LEFT) break;
+        int wx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
+        int wy = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
+        // Window points to renderer pixels (high-density displays), origin bottom left.
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        float px = static_cast<float>(wx) * width_ / ww;
+        float py = static_cast<float>(height_) - static_cast<float>(wy) * height_ / wh;
+        PointerEvent pe;
+        pe.type = ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down
+                  : ev.type == SDL_MOUSEBUTTONUP ? PointerEvent::Type::Up
+                                                 : PointerEvent::Type::Move;
+        pe.position = {px, py};
+        engine.input().pushPointer(pe);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void SdlBackend::render(Engine& /*engine*/) {
+  SDL_SetRenderDrawColor(renderer_, 14, 70, 44, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::present() {
+  if (!window_) return;
+  SDL_RenderPresent(renderer_);
+  // Without vsync, hold the frame to the display rate rather than spin.
+  if (!vsync_) {
+    const unsigned long long frameMs = 1000ull / static_cast<unsigned>(refreshRate_ > 0 ? refreshRate_ : 60);
+    const unsigned long long now = SDL_GetTicks64();
+    const unsigned long long spent = now - lastFrameTicks_;
+    if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+  }
+  lastFrameTicks_ = SDL_GetTicks64();
+}
+
+bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, file.c_str()) == 0;
+  if (!ok) Log::error(std::string("screenshot failed: ") + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

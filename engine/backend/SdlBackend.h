@@ -1,0 +1,46 @@
+#pragma once
+// The SDL2 backends: a resizable window with an accelerated (or software)
+// renderer, and a headless offscreen target on the software renderer. Both
+// draw the same frame and write PNG screenshots.
+#include <memory>
+#include <string>
+
+#include "engine/core/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlBackend : public Backend {
+ public:
+  // A window of the given size; nullptr with the reason when there is no display.
+  static std::unique_ptr<SdlBackend> createWindow(int width, int height, const std::string& title, std::string* why);
+  // An offscreen target; never needs a display.
+  static std::unique_ptr<SdlBackend> createHeadless(int width, int height, std::string* why);
+  ~SdlBackend() override;
+
+  void pump(Engine& engine) override;
+  void render(Engine& engine) override;
+  void present() override;
+  bool saveScreenshot(const std::filesystem::path& file) override;
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  bool headless() const override { return window_ == nullptr; }
+
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  SdlBackend() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  int width_ = 0;
+  int height_ = 0;
+  bool vsync_ = false;
+  unsigned long long lastFrameTicks_ = 0;
+  int refreshRate_ = 60;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// What the engine needs of a platform: events in, frames out. The SDL window
+// and the headless offscreen target implement it; the core never sees SDL.
+#include <filesystem>
+
+namespace engine {
+
+class Engine;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Delivers pending events (input, focus, quit) to the engine.
+  virtual void pump(Engine& engine) = 0;
+  // Draws the frame.
+  virtual void render(Engine& engine) = 0;
+  // Shows the frame and waits for the next one (vsync or a limiter); headless returns at once.
+  virtual void present() = 0;
+  virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual bool headless() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// A behaviour attached to an object. The engine calls its hooks at fixed points:
+//   onCreate      synchronously when added to (or instantiated in) an active
+//                 object, else at the object's first activation
+//   onEnable /    when it becomes active and enabled / stops being so
+//   onDisable
+//   onFirstFrame  once, before its first update
+//   onUpdate      every frame, in the phase updatePhase() names
+//   onFocus       when the window gains or loses focus
+//   onDestroy     at teardown, if onCreate ran
+// Routines started here belong to the component: deactivating its object or
+// destroying it stops them.
+#include <memory>
+#include <string>
+
+#include "engine/core/Phase.h"
+#include "engine/core/Routine.h"
+#include "engine/core/WeakRef.h"
+
+namespace engine {
+
+class Object;
+class Engine;
+
+class Component {
+ public:
+  Component();
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object* object() const { return object_; }
+  Engine& engine() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  bool isDestroyed() const { return destroyed_; }
+  bool created() const { return created_; }
+  WeakRef<Component> weak() { return {this, life_}; }
+  template <class T>
+  WeakRef<T> weakAs(T* self) {
+    return {self, life_};
+  }
+  template <class T>
+  T* getComponent() const;
+
+  RoutineHandle startRoutine(Routine routine);
+  void stopRoutine(RoutineHandle handle);
+  void stopAllRoutines();
+
+  // The phase in which onUpdate runs; read once when the component is added.
+  virtual Phase updatePhase() const { return Phase::Update; }
+
+ protected:
+  virtual void onCreate() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void onFirstFrame() {}
+  virtual void onUpdate() {}
+  virtual void onFocus(bool /*focused*/) {}
+  virtual void onDestroy() {}
+
+ private:
+  friend class Object;
+  friend class Engine;
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;
+  bool destroyed_ = false;
+  std::shared_ptr<char> life_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The fixed order of one frame. Components choose the phase of their onUpdate;
+// systems (input, tweens, rendering) register for one.
+namespace engine {
+
+enum class Phase {
+  Input,         // posted work, input events, focus changes
+  FirstFrame,    // onFirstFrame of new components
+  StateMachine,  // the state-machine ticker
+  Update,        // ordinary component updates
+  Delayed,       // delayed callbacks
+  Routines,      // routine driver
+  Tweens,        // tweens
+  BackKey,       // the back-key watch
+  Destroy,       // scene activation, deferred destroys
+  Render,        // drawing
+  Count
+};
+
+class Engine;
+
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void tick(Engine& engine) = 0;
+};
+
+}  // namespace engine
