@@ -9,6 +9,8 @@ namespace engine {
 Component::Component() : life_(std::make_shared<char>(0)) {}
 Component::~Component() = default;
 
+bool Component::isDestroyed() const { return destroyed_ || (object_ && object_->isDestroyed()); }
+
 Engine& Component::engine() const { return object_->engine(); }
 const std::string& Component::name() const { return object_->name(); }
 

@@ -36,7 +36,8 @@ class Component {
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
   bool isActiveAndEnabled() const;
-  bool isDestroyed() const { return destroyed_; }
+  // True from the moment it, or its object, is destroyed (teardown comes later).
+  bool isDestroyed() const;
   bool created() const { return created_; }
   WeakRef<Component> weak() { return {this, life_}; }
   template <class T>

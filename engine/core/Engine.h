@@ -11,6 +11,7 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Phase.h"
 #include "engine/core/PostQueue.h"
@@ -31,6 +32,17 @@ struct EngineConfig {
   uint32_t seed = 0x51A7u;
   int width = 540;
   int height = 960;
+
+  EngineConfig withStep(float step) const {
+    EngineConfig c = *this;
+    c.fixedStep = step;
+    return c;
+  }
+  EngineConfig withDataDir(std::filesystem::path dir) const {
+    EngineConfig c = *this;
+    c.dataDir = std::move(dir);
+    return c;
+  }
 };
 
 class Engine {
