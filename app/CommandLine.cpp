@@ -20,7 +20,7 @@ std::string usage() {
          "  --data-dir DIR      private data directory (default $XDG_DATA_HOME/quelt or ~/.local/share/quelt)\n"
          "  --seed N            seed of the random numbers\n"
          "  --size WxH          window or headless target size (default 540x960)\n"
-         "  --lang en|tr        language of the game (default: from LANG)\n";
+         "  --lang en|tr        language of the device (default: from LC_ALL, LC_MESSAGES or LANG)\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string* error) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
+#include "engine/locale/DeviceLocale.h"
 #include "framework/Splash.h"
 
 namespace quelt {
@@ -34,6 +35,8 @@ int runGame(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
+  // The game reads the device language on its first start only; afterwards the stored choice wins.
+  if (!options->lang.empty()) engine::DeviceLocale::setLanguageOverride(options->lang);
 
   std::filesystem::path dataDir =
       options->dataDir.empty() ? engine::Storage::defaultDataDir() : std::filesystem::path(options->dataDir);

@@ -1,0 +1,261 @@
+// The asset path table, the sprite tables and the user pictures.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/LookupError.h"
+#include "engine/locale/DeviceLocale.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/LoadImageToolkit.h"
+#include "framework/assets/SpriteDataTable.h"
+#include "framework/assets/SpriteManger.h"
+#include "framework/assets/TextAsset.h"
+#include "framework/localization/LanguageService.h"
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+using Korvane::Quelt::AssetManager;
+using Korvane::Quelt::LoadImageToolkit;
+using Korvane::Quelt::SpriteManger;
+using Korvane::Quelt::TextAsset;
+
+namespace {
+
+void writeFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string sprite(const std::string& name, int w = 10, int h = 10) {
+  return R"({"name": ")" + name + R"(", "texture": "Art/)" + name + R"(", "rect": [0, 0, )" + std::to_string(w) +
+         ", " + std::to_string(h) + "]}";
+}
+
+std::string table(std::initializer_list<std::string> names) {
+  std::string list;
+  for (auto& n : names) list += (list.empty() ? "" : ", ") + sprite(n);
+  return R"({"list": [)" + list + "]}";
+}
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("quelt-assets-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    res_ = root_ / "res";
+    writeFile(res_ / "LocalizationConfig.json", R"({"en": "English", "tr": "Turkish"})");
+    writeFile(res_ / "Localization/English/Common.json", R"({"Pass": "Pass"})");
+    writeFile(res_ / "Localization/Turkish/Common.json", R"({"Pass": "Pas"})");
+    writeFile(res_ / "Configurations/AssetPathConfiguration.json",
+              R"({"AssetPathConfiguration": [{"AssetName": "GameModule", "AssetPath": "UI/GameModule"},
+                                            {"AssetName": "Notes", "AssetPath": "Data/notes"}]})");
+    writeFile(res_ / "Data/notes.txt", "hello");
+    writeFile(res_ / "SpriteTable/MultiThemeSprite.json", table({"BGImage0", "Back_Normal", "Back_Christmas"}));
+    writeFile(res_ / "SpriteTable/MultiSuitSprite.json", table({"Logo", "Logo_Heart", "LeftFullText_Heart_0",
+                                                                "LeftFullText_Heart_1"}));
+    writeFile(res_ / "SpriteTable/0_en.json", table({"WIN_0"}));
+    writeFile(res_ / "SpriteTable/1_tu.json", table({"WIN_1"}));
+    writeFile(res_ / "SpriteTable/CardTexture_Normal.json", table({"s14"}));
+    writeFile(res_ / "SpriteTable/CardTexture_Christmas.json", table({"s14"}));
+    engine::Log::setConsole(false);
+    engine::DeviceLocale::setLanguageOverride("en");
+  }
+  void TearDown() override {
+    engine_.reset();
+    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
+    engine::DeviceLocale::setLanguageOverride("");
+    engine::Log::setConsole(true);
+    fs::remove_all(root_);
+  }
+  engine::Engine& start() {
+    engine::EngineConfig config;
+    config.dataDir = root_ / "data";
+    fs::create_directories(config.dataDir);
+    engine_ = std::make_unique<engine::Engine>(config);
+    engine_->resources().setRoots({res_});
+    return *engine_;
+  }
+  fs::path root_, res_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(AssetsTest, AssetPathTableLookups) {
+  start();
+  auto* assets = AssetManager::GetInstance();
+  EXPECT_FALSE(assets->assetPathDictionary.has_value());
+  EXPECT_EQ(assets->GetAssetPathByName("GameModule"), "UI/GameModule");
+  EXPECT_THROW(assets->GetAssetPathByName("NoSuchModule"), engine::LookupError);
+  auto notes = assets->GetAssetByName<TextAsset>("Notes");
+  ASSERT_TRUE(notes);
+  EXPECT_EQ(notes->text, "hello");
+  EXPECT_EQ(assets->GetAssetByName<TextAsset>("Notes"), notes);  // held for the run
+  EXPECT_EQ(assets->GetAssetByName<TextAsset>("GameModule"), nullptr);  // listed, but nothing there
+}
+
+TEST_F(AssetsTest, NameListedTwiceFailsTheWholeTableOnce) {
+  writeFile(res_ / "Configurations/AssetPathConfiguration.json",
+            R"({"AssetPathConfiguration": [{"AssetName": "A", "AssetPath": "UI/A"},
+                                          {"AssetName": "B", "AssetPath": "UI/B"},
+                                          {"AssetName": "A", "AssetPath": "UI/A2"}]})");
+  start();
+  engine::Log::Capture log;
+  auto* assets = AssetManager::GetInstance();
+  EXPECT_THROW(assets->GetAssetPathByName("B"), engine::LookupError);  // never a half-built table
+  EXPECT_THROW(assets->GetAssetPathByName("A"), engine::LookupError);
+  EXPECT_EQ(log.count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains("A"));
+}
+
+TEST_F(AssetsTest, MalformedAssetPathTableIsReported) {
+  for (const char* text : {"{", R"({"AssetPathConfiguration": [{"AssetName": "A"}]})", R"([])"}) {
+    SCOPED_TRACE(text);
+    writeFile(res_ / "Configurations/AssetPathConfiguration.json", text);
+    start();
+    engine::Log::Capture log;
+    EXPECT_THROW(AssetManager::GetInstance()->GetAssetPathByName("A"), engine::LookupError);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    engine_.reset();
+  }
+}
+
+TEST_F(AssetsTest, SpriteTableWithTwiceNamedSpriteStaysEmpty) {
+  std::string why;
+  auto t = SpriteDataTable::Parse("T", table({"a", "b", "a", "b"}), &why);
+  ASSERT_TRUE(t) << why;
+  engine::Log::Capture log;
+  EXPECT_FALSE(t->Init());
+  EXPECT_TRUE(t->nameSpriteDir.empty());
+  EXPECT_EQ(log.count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains("a, b"));
+
+  auto good = SpriteDataTable::Parse("T", R"({"list": [{"name": "x", "texture": "Art/x", "rect": [1, 2, 30, 40],
+      "border": [4, 5, 6, 7], "pivot": [0, 1], "pixelsPerUnit": 200}]})", &why);
+  ASSERT_TRUE(good && good->Init());
+  const auto& x = good->nameSpriteDir.at("x");
+  EXPECT_EQ(x.rect.width, 30);
+  EXPECT_EQ(x.border.top, 7);
+  EXPECT_EQ(x.pivot, engine::Vec2(0, 1));
+  EXPECT_EQ(x.nativeSize(), engine::Vec2(15, 20));
+
+  for (const char* bad : {R"({"list": [{"name": "x", "texture": "t"}]})",
+                          R"({"list": [{"name": "x", "texture": "t", "rect": [0, 0, 0, 5]}]})",
+                          R"({"list": [{"name": 3, "texture": "t", "rect": [0, 0, 1, 1]}]})", R"({"sprites": []})"}) {
+    EXPECT_EQ(SpriteDataTable::Parse("T", bad, &why), nullptr) << bad;
+  }
+}
+
+TEST_F(AssetsTest, SpriteLookupsByThemeSuitAndLanguage) {
+  start();
+  LanguageService::Instance();
+  SpriteManger::Init();
+  EXPECT_EQ(SpriteManger::GetThemeSprite("BGImage0").texture, "Art/BGImage0");
+  EXPECT_EQ(SpriteManger::GetAllSuitLogo().name, "Logo");
+  EXPECT_EQ(SpriteManger::GetSuitSprite("Logo", 1, false).name, "Logo_Heart");
+  EXPECT_EQ(SpriteManger::GetSuitSprite("LeftFullText", 1, true).name, "LeftFullText_Heart_0");
+  EXPECT_EQ(SpriteManger::GetLanguageSprite("WIN").name, "WIN_0");
+  EXPECT_EQ(SpriteManger::GetCardBackSprite().name, "Back_Normal");
+  EXPECT_THROW(SpriteManger::GetThemeSprite("BGImage9"), engine::LookupError);
+  EXPECT_THROW(SpriteManger::GetSuitSprite("Logo", 4, false), engine::LookupError);
+
+  // After a switch the keys carry the new id; the table follows only on InitLanguageSprite.
+  LanguageService::Instance()->CurrentLanguage(1);
+  EXPECT_EQ(SpriteManger::GetSuitSprite("LeftFullText", 1, true).name, "LeftFullText_Heart_1");
+  EXPECT_THROW(SpriteManger::GetLanguageSprite("WIN"), engine::LookupError);
+  SpriteManger::InitLanguageSprite();
+  EXPECT_EQ(SpriteManger::GetLanguageSprite("WIN").name, "WIN_1");
+}
+
+TEST_F(AssetsTest, CardFaceSetsLoadWhenFirstNeeded) {
+  int face = 0, back = 0;
+  SpriteManger::SetCardStyleProvider([&] { return face; }, [&] { return back; });
+  writeFile(res_ / "SpriteTable/CardTexture_Christmas.json",
+            R"({"list": [{"name": "s14", "texture": "Art/festive/s14", "rect": [0, 0, 1, 1]}]})");
+  start();
+  LanguageService::Instance();
+  SpriteManger::Init();
+  EXPECT_TRUE(SpriteManger::normalCardFaceDic.has_value());
+  EXPECT_FALSE(SpriteManger::christmasCardFaceDic.has_value());
+  face = 1;
+  back = 1;
+  EXPECT_EQ(SpriteManger::GetCardFaceSprite("s14").texture, "Art/festive/s14");
+  EXPECT_EQ(SpriteManger::GetCardBackSprite().name, "Back_Christmas");
+  // Back to the classic set: the table loaded before is used, not read again.
+  fs::remove(res_ / "SpriteTable/CardTexture_Normal.json");
+  face = 0;
+  EXPECT_EQ(SpriteManger::GetCardFaceSprite("s14").texture, "Art/s14");
+  EXPECT_THROW(SpriteManger::GetCardFaceSprite("s15"), engine::LookupError);
+}
+
+TEST_F(AssetsTest, MissingSpriteTableLeavesLookupsFailing) {
+  fs::remove(res_ / "SpriteTable/MultiSuitSprite.json");
+  start();
+  LanguageService::Instance();
+  engine::Log::Capture log;
+  SpriteManger::Init();
+  EXPECT_TRUE(log.contains("SpriteTable/MultiSuitSprite"));
+  EXPECT_THROW(SpriteManger::GetAllSuitLogo(), engine::LookupError);
+  EXPECT_EQ(SpriteManger::GetThemeSprite("BGImage0").name, "BGImage0");
+}
+
+TEST(LoadImageToolkitCrop, LargestCentredPartOfTheTargetRatio) {
+  struct Case {
+    int w, h;
+    float tw, th;
+    float x, y, cw, ch;
+  } cases[] = {
+      {1080, 2400, 1080, 1920, 0, 240, 1080, 1920},   // tall: cut from the middle
+      {1200, 1920, 1080, 1920, 60, 0, 1080, 1920},    // wide: cut from the middle
+      {540, 960, 1080, 1920, 0, 0, 540, 960},         // exactly the ratio: whole
+      {1080, 1080, 1080, 1470, 143.2653f, 0, 793.4694f, 1080},
+      {300, 200, 0, 1920, 0, 0, 300, 200},            // no target: whole
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    auto r = LoadImageToolkit::CropRect(c.w, c.h, c.tw, c.th);
+    EXPECT_NEAR(r.x, c.x, 1e-3);
+    EXPECT_NEAR(r.y, c.y, 1e-3);
+    EXPECT_NEAR(r.width, c.cw, 1e-3);
+    EXPECT_NEAR(r.height, c.ch, 1e-3);
+  }
+}
+
+TEST_F(AssetsTest, CustomPicturesAreReadOnlyWhenPresentAndReadable) {
+  start();
+  LanguageService::Instance();
+  auto dir = root_ / "data";
+  // A real 1080 x 2400 picture as CustomBg; a file that is no picture as CustomCardBack.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 2400, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 120, 40, 255));
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "CustomBg").c_str()), 0);
+  SDL_FreeSurface(s);
+  writeFile(dir / "CustomCardBack", "not a picture");
+
+  engine::Log::Capture log;
+  SpriteManger::Init();
+  const auto* bg = SpriteManger::GetCustomBgSprite();
+  ASSERT_NE(bg, nullptr);
+  EXPECT_NEAR(bg->rect.y, 240, 1e-3);
+  EXPECT_NEAR(bg->rect.height, 1920, 1e-3);
+  EXPECT_EQ(bg->pivot, engine::Vec2(0, 0));
+  ASSERT_TRUE(bg->pixels);
+  EXPECT_EQ(bg->pixels->width, 1080);
+  EXPECT_EQ(bg->pixels->rgba[1], 120);
+  EXPECT_TRUE(log.contains("LoadSprite texture:1080x2400"));
+  EXPECT_TRUE(log.contains("url:file://" + (dir / "CustomBg").string()));
+  EXPECT_EQ(SpriteManger::GetCustomCardBackSprite(), nullptr);
+  EXPECT_EQ(log.count(LogLevel::Warning, "CustomCardBack"), 1);
+
+  engine::Log::Capture log2;
+  EXPECT_FALSE(LoadImageToolkit::LoadSprite((dir / "nothing").string(), 1080, 1920).has_value());
+  EXPECT_TRUE(log2.contains("Exists:False"));
+  EXPECT_EQ(log2.count(LogLevel::Warning), 0);
+}
+
+}  // namespace
