@@ -3,8 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Texture.h"
+
+static_assert(sizeof(engine::DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match SDL_Vertex");
+static_assert(offsetof(engine::DrawVertex, r) == offsetof(SDL_Vertex, color), "DrawVertex must match SDL_Vertex");
+static_assert(offsetof(engine::DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawVertex must match SDL_Vertex");
 
 namespace engine {
 
@@ -63,6 +70,9 @@ std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height, st
 }
 
 SdlBackend::~SdlBackend() {
+  for (auto& [id, t] : textures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -111,8 +121,70 @@ void SdlBackend::pump(Engine& engine) {
 }
 
 void SdlBackend::render(Engine& /*engine*/) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 14, 70, 44, 255);
   SDL_RenderClear(renderer_);
+  drawUi();
+}
+
+SDL_Texture* SdlBackend::upload(const std::shared_ptr<Texture>& tex) {
+  GpuTexture& g = textures_[tex->id()];
+  if (g.texture && g.version == tex->version()) return g.texture;
+  if (g.texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(g.texture, nullptr, nullptr, &w, &h);
+    if (w != tex->width() || h != tex->height()) {
+      SDL_DestroyTexture(g.texture);
+      g.texture = nullptr;
+    }
+  }
+  if (!g.texture) {
+    g.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
+    if (!g.texture) {
+      Log::error(std::string("texture upload failed: ") + SDL_GetError());
+      textures_.erase(tex->id());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureScaleMode(g.texture, tex->filter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_UpdateTexture(g.texture, nullptr, tex->pixels().data(), tex->width() * 4);
+  g.version = tex->version();
+  g.owner = tex;
+  return g.texture;
+}
+
+void SdlBackend::dropUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlBackend::drawUi() {
+  UiRenderer::build(drawList_, width_, height_);
+  drawCalls_ = 0;
+  for (const DrawCommand& c : drawList_.commands) {
+    if (!c.texture || c.indexCount < 3) continue;
+    SDL_Texture* t = upload(c.texture);
+    if (!t) continue;
+    if (c.clipped) {
+      SDL_Rect r{c.clipX, c.clipY, c.clipW, c.clipH};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_RenderGeometry(renderer_, t,
+                       reinterpret_cast<const SDL_Vertex*>(&drawList_.vertices[static_cast<size_t>(c.firstVertex)]),
+                       c.vertexCount, &drawList_.indices[static_cast<size_t>(c.firstIndex)], c.indexCount);
+    ++drawCalls_;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (++frames_ % 120 == 0) dropUnusedTextures();
 }
 
 void SdlBackend::present() {

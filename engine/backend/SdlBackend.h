@@ -2,14 +2,18 @@
 // The SDL2 backends: a resizable window with an accelerated (or software)
 // renderer, and a headless offscreen target on the software renderer. Both
 // draw the same frame and write PNG screenshots.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Backend.h"
+#include "engine/ui/UiRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -30,9 +34,23 @@ class SdlBackend : public Backend {
   bool headless() const override { return window_ == nullptr; }
 
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  // The UI geometry of the last frame (for tests and benchmarks).
+  const DrawList& drawList() const { return drawList_; }
+  // SDL_RenderGeometry calls in the last frame.
+  int drawCalls() const { return drawCalls_; }
 
  private:
+  struct GpuTexture {
+    SDL_Texture* texture = nullptr;
+    unsigned version = 0;
+    std::weak_ptr<Texture> owner;
+  };
   SdlBackend() = default;
+  SDL_Texture* upload(const std::shared_ptr<Texture>& texture);
+  void dropUnusedTextures();
+  void drawUi();
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
@@ -41,6 +59,10 @@ class SdlBackend : public Backend {
   bool vsync_ = false;
   unsigned long long lastFrameTicks_ = 0;
   int refreshRate_ = 60;
+  DrawList drawList_;
+  int drawCalls_ = 0;
+  std::unordered_map<uint64_t, GpuTexture> textures_;
+  unsigned long long frames_ = 0;
 };
 
 }  // namespace engine
