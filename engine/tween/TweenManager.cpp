@@ -1,0 +1,132 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/StaticResets.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<TweenManager>& slot() {
+  static std::unique_ptr<TweenManager> m;
+  return m;
+}
+Ease gDefaultEase = Ease::OutQuad;
+
+const StaticReset kReset([] {
+  // Dropping the manager drops every tween without a callback: the objects
+  // those callbacks would touch belong to the engine that is going away.
+  slot().reset();
+  gDefaultEase = Ease::OutQuad;
+});
+}  // namespace
+
+TweenManager::TweenManager() {
+  engine_ = &Engine::current();
+  engine_->addSystem(Phase::Tweens, this);
+}
+
+TweenManager::~TweenManager() {
+  if (engine_ && Engine::hasCurrent() && &Engine::current() == engine_) engine_->removeSystem(this);
+  auto doomed = std::move(tweens_);
+  tweens_.clear();
+}
+
+TweenManager& TweenManager::instance() {
+  auto& m = slot();
+  if (!m) m.reset(new TweenManager());
+  return *m;
+}
+
+bool TweenManager::exists() { return slot() != nullptr; }
+
+Ease TweenManager::defaultEase() { return gDefaultEase; }
+
+void TweenManager::setDefaultEase(Ease ease) {
+  if (ease != Ease::Unset && ease != Ease::Count) gDefaultEase = ease;
+}
+
+void TweenManager::add(TweenPtr tween) {
+  if (tween) tweens_.push_back(std::move(tween));
+}
+
+void TweenManager::tick(Engine& engine) {
+  const int64_t frame = engine.time().frameCount();
+  const float dt = engine.time().deltaTime();
+  const float udt = engine.time().unscaledDeltaTime();
+  // Index loop: callbacks may add tweens (they wait for the next frame) and the
+  // vector may move, but each Tween stays where its shared_ptr keeps it.
+  const size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Tween* t = tweens_[i].get();
+    if (t->killed_ || t->parent_ || t->createdFrame_ == frame) continue;
+    t->advance(t->unscaled_ ? udt : dt);
+  }
+  std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_ || t->parent_; });
+}
+
+std::vector<TweenPtr> TweenManager::live(TweenGroup group) const {
+  std::vector<TweenPtr> out;
+  for (auto& t : tweens_)
+    if (!t->killed_ && !t->parent_ && t->group_ == group) out.push_back(t);
+  return out;
+}
+
+int TweenManager::killAll(TweenGroup group, bool complete) {
+  int n = 0;
+  for (auto& t : live(group)) {
+    if (!t->isActive()) continue;
+    t->kill(complete);
+    ++n;
+  }
+  return n;
+}
+
+int TweenManager::completeAll(TweenGroup group) {
+  int n = 0;
+  for (auto& t : live(group)) {
+    if (!t->isActive()) continue;
+    t->complete();
+    ++n;
+  }
+  return n;
+}
+
+int TweenManager::pauseAll(TweenGroup group) {
+  int n = 0;
+  for (auto& t : live(group)) {
+    if (t->paused_) continue;
+    t->pause();
+    ++n;
+  }
+  return n;
+}
+
+int TweenManager::playAll(TweenGroup group) {
+  int n = 0;
+  for (auto& t : live(group)) {
+    if (!t->paused_) continue;
+    t->play();
+    ++n;
+  }
+  return n;
+}
+
+int TweenManager::killTarget(const void* targetIdentity, bool complete) {
+  if (!targetIdentity) return 0;
+  std::vector<TweenPtr> hit;
+  for (auto& t : tweens_)
+    if (!t->killed_ && !t->parent_ && t->targetIdentity() == targetIdentity) hit.push_back(t);
+  for (auto& t : hit) t->kill(complete);
+  return static_cast<int>(hit.size());
+}
+
+size_t TweenManager::count(TweenGroup group) const {
+  size_t n = 0;
+  for (auto& t : tweens_)
+    if (!t->killed_ && !t->parent_ && t->group_ == group) ++n;
+  return n;
+}
+
+}  // namespace engine

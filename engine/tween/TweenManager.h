@@ -1,0 +1,57 @@
+#pragma once
+// The one scheduler of all tweens: an engine system of the Tweens phase that
+// advances every running top-level tween by the frame's scaled or unscaled
+// delta, in creation order. It is made on first use and registers itself with
+// the current Engine; a new Engine starts with none (a static reset drops it
+// without running any callback).
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Phase.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class Engine;
+
+class TweenManager : public System {
+ public:
+  static TweenManager& instance();
+  // Whether one exists (nothing has made a tween since the last reset otherwise).
+  static bool exists();
+
+  // Takes a new top-level tween into the schedule.
+  void add(TweenPtr tween);
+  void tick(Engine& engine) override;
+
+  // Group-wide control; each returns how many tweens it reached.
+  int killAll(TweenGroup group, bool complete);
+  int pauseAll(TweenGroup group);
+  int playAll(TweenGroup group);
+  int completeAll(TweenGroup group);
+  // Kills the tweens bound to a target (any group).
+  int killTarget(const void* targetIdentity, bool complete);
+  // Running (not killed) top-level tweens of a group, paused ones included.
+  size_t count(TweenGroup group) const;
+
+  static Ease defaultEase();
+  static void setDefaultEase(Ease ease);
+
+  // Random numbers for shakes, kept apart from the engine's generator so that a
+  // shake on screen does not move the game's random sequence.
+  Random& shakeRandom() { return shakeRandom_; }
+
+  ~TweenManager() override;
+
+ private:
+  TweenManager();
+  // Snapshot of the live top-level tweens of a group (callbacks may change the list).
+  std::vector<TweenPtr> live(TweenGroup group) const;
+
+  Engine* engine_ = nullptr;
+  std::vector<TweenPtr> tweens_;
+  Random shakeRandom_{0x5A4Bu};
+};
+
+}  // namespace engine
