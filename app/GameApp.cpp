@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
 #include "framework/Splash.h"
+#include "app/ModuleStandIn.h"
+#include "game/core/GameFSM.h"
 
 namespace quelt {
 
@@ -19,7 +21,12 @@ void registerScenes(engine::Engine& engine) {
     auto* splash = e.createObject("Splash");
     splash->addComponent<Splash>();
   });
-  engine.scenes().registerScene("Game", [](engine::Engine&) {});
+  // The game scene holds the game flow; it survives later scene loads.
+  engine.scenes().registerScene("Game", [](engine::Engine& e) {
+    ModuleStandIn::Install();
+    auto* flow = e.createObject("GameFSM");
+    flow->addComponent<Korvane::Quelt::GameFSM>();
+  });
 }
 
 int runGame(int argc, char** argv) {
