@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ModuleStandIn.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
 #include "framework/Splash.h"
-#include "app/ModuleStandIn.h"
 #include "game/core/GameFSM.h"
 
 namespace quelt {

@@ -2,6 +2,7 @@
 #include "CoreFixture.h"
 
 #include "engine/core/Log.h"
+#include "game/core/SortHelper.h"
 
 using namespace coretest;
 
@@ -162,4 +163,21 @@ TEST_F(CoreTest, BestCardSoFarBindsTheNextPlayer) {
   EXPECT_EQ(GC().maxCardNow->name(), "h9");
   Trick(0, "h9 h12 s2 h14");
   EXPECT_EQ(GC().maxCardNow->name(), "s2");
+}
+
+// ---------------------------------------------------------------------------
+// The game's sort
+
+TEST(SortHelper, EqualKeysKeepTheirOrderShortAndLong) {
+  for (int n : {2, 3, 5, 16, 17, 40}) {
+    std::vector<std::pair<int, int>> v;  // (key, original place)
+    for (int i = 0; i < n; ++i) v.emplace_back((i * 7) % 3, i);
+    SortHelper::StableSort(v, [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 1; i < n; ++i) {
+      ASSERT_LE(v[i - 1].first, v[i].first) << n;
+      if (v[i - 1].first == v[i].first) {
+        EXPECT_LT(v[i - 1].second, v[i].second) << n;
+      }
+    }
+  }
 }
