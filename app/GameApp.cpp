@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ModuleStandIn.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
 #include "engine/locale/DeviceLocale.h"
 #include "framework/Splash.h"
+#include "game/core/GameFSM.h"
 
 namespace quelt {
 
@@ -20,7 +22,12 @@ void registerScenes(engine::Engine& engine) {
     auto* splash = e.createObject("Splash");
     splash->addComponent<Splash>();
   });
-  engine.scenes().registerScene("Game", [](engine::Engine&) {});
+  // The game scene holds the game flow; it survives later scene loads.
+  engine.scenes().registerScene("Game", [](engine::Engine& e) {
+    ModuleStandIn::Install();
+    auto* flow = e.createObject("GameFSM");
+    flow->addComponent<Korvane::Quelt::GameFSM>();
+  });
 }
 
 int runGame(int argc, char** argv) {

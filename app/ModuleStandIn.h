@@ -1,0 +1,35 @@
+#pragma once
+// Stands in for the framework services the game flow needs before they exist:
+// modules loaded by name (the loading screen and the score sheet act; other
+// screens are only noted in the log), tweens, the listener volume and the
+// play-time mark. Also installs the placeholder services of the layers above
+// the game core in GameLinks.
+#include <set>
+#include <string>
+
+#include "engine/core/WeakRef.h"
+#include "framework/tool/Singleton.h"
+#include "game/core/FrameworkLink.h"
+
+namespace engine {
+class Object;
+}
+
+namespace quelt {
+
+class ModuleStandIn : public KorvaneFrame::Tool::Singleton<ModuleStandIn>, public Korvane::Quelt::FrameworkLink {
+ public:
+  void LoadModule(const std::string& moduleName, Canvas canvas) override;
+  void CloseModule(const std::string& moduleName) override;
+
+  // Registers this stand-in and every placeholder in GameLinks.
+  static void Install();
+
+ private:
+  friend class KorvaneFrame::Tool::Singleton<ModuleStandIn>;
+  ModuleStandIn() = default;
+  engine::WeakRef<engine::Object> lobby_;
+  std::set<std::string> noted_;
+};
+
+}  // namespace quelt

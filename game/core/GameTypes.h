@@ -1,0 +1,36 @@
+#pragma once
+// The small vocabularies every part of the game shares: modes, suits, computer
+// levels, seats and snapshot kinds. Values are stored in files and preferences,
+// so the numbers never change.
+#include <array>
+#include <string>
+
+namespace Korvane::Quelt {
+
+enum class GameMode { Normal = 0, Spades = 1, Part = 2, Gommeli = 3, Fixed = 4 };
+enum class CardSuit { Spade = 0, Heart = 1, Diamond = 2, Club = 3 };
+enum class AiTpye { Junior = 0, Mediate = 1, Senior = 2 };
+enum class SeatNumber { Zero = 0, One = 1, Two = 2, Three = 3 };
+enum class CancelType { CallBid = 0, RewardSwapCard = 1, SelectTrump = 2, SwapCard = 3, DropCard = 4 };
+
+inline constexpr std::array<CardSuit, 4> kAllSuits{CardSuit::Spade, CardSuit::Heart, CardSuit::Diamond,
+                                                   CardSuit::Club};
+
+constexpr int ToInt(CardSuit s) { return static_cast<int>(s); }
+constexpr bool IsSuitValue(int v) { return v >= 0 && v <= 3; }
+
+// "s", "h", "d", "c": the letter that starts a card's name.
+constexpr char SuitLetter(CardSuit s) {
+  switch (s) {
+    case CardSuit::Spade: return 's';
+    case CardSuit::Heart: return 'h';
+    case CardSuit::Diamond: return 'd';
+    case CardSuit::Club: return 'c';
+  }
+  return 's';
+}
+
+// Gommeli and Fixed seat three players with sixteen cards each and a kitty of four.
+constexpr bool IsThreePlayerMode(GameMode m) { return m == GameMode::Gommeli || m == GameMode::Fixed; }
+
+}  // namespace Korvane::Quelt

@@ -1,0 +1,42 @@
+#pragma once
+// What the game core asks of the table screen (the module "GameModule"). The
+// table registers itself in GameLinks; without it every call does nothing.
+#include <string>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+class Object;
+}
+
+namespace Korvane::Quelt {
+
+class CardInstance;
+class PlayerInfo;
+
+class IGameModule {
+ public:
+  virtual ~IGameModule() = default;
+  // Widgets by their "#" names; nothing when the table is not there.
+  virtual engine::Object* FindWidgetObject(const std::string& /*widget*/) { return nullptr; }
+  virtual engine::Vec3 WidgetWorldPosition(const std::string& /*widget*/) { return {}; }
+  // Whether the widget's canvas group takes touches.
+  virtual void SetTouchable(const std::string& /*widget*/, bool /*on*/) {}
+  virtual void SetWidgetAlpha(const std::string& /*widget*/, float /*alpha*/) {}
+
+  virtual void SetGameModeBtnState(bool /*show*/, bool /*interactable*/) {}
+  virtual void SetCardSuitBg() {}
+  virtual void SetAiHeadToken() {}
+  virtual void PlayLastGameInit() {}
+  virtual void SetHIntBtnState(bool /*on*/) {}
+  // The human's turn: legal suits, idle hint, greying, the card played.
+  virtual void SetRightCards() {}
+  virtual void DropCardTip() {}
+  virtual void StopDropCardTip() {}
+  virtual void BackCardLightEndTurn() {}
+  virtual void BackCardLightEndTurn(PlayerInfo* /*player*/) {}
+  virtual void DropCard(CardInstance* /*card*/) {}
+  virtual void ClearUnLegalCards() {}
+};
+
+}  // namespace Korvane::Quelt

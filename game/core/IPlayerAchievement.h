@@ -1,0 +1,12 @@
+#pragma once
+// What the game core reads of the statistics (the lucky deal's experience).
+namespace Korvane::Quelt {
+
+class IPlayerAchievement {
+ public:
+  virtual ~IPlayerAchievement() = default;
+  virtual int GetAllRoundWon() const { return 0; }
+  virtual int GetAllGameCount() const { return 0; }
+};
+
+}  // namespace Korvane::Quelt

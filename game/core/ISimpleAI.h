@@ -1,0 +1,29 @@
+#pragma once
+// What the game core asks of a seat's computer player. Every player, the human
+// included, has one: it also plays the human's open hand for him in Part mode.
+#include <memory>
+#include <utility>
+
+namespace KorvaneFrame::Tool::Extend {
+class CoroutineHandler;
+}
+
+namespace Korvane::Quelt {
+
+class CardInstance;
+class PlayerCardSuit;
+
+class ISimpleAI {
+ public:
+  virtual ~ISimpleAI() = default;
+  virtual void SetPartner() {}
+  // The card to play now and the position of its suit in the running suit
+  // order; nothing is played.
+  virtual std::pair<int, CardInstance*> DropCardAI() { return {0, nullptr}; }
+  virtual void DropSelectCard(CardInstance* /*card*/) {}
+  virtual void UpdateCardSuitInfo(int /*dropCardSuit*/, bool /*updateImageState*/) {}
+  virtual PlayerCardSuit* myPlayerCardSuit() { return nullptr; }
+  virtual std::shared_ptr<KorvaneFrame::Tool::Extend::CoroutineHandler> swapCardCor() { return nullptr; }
+};
+
+}  // namespace Korvane::Quelt
