@@ -12,7 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
 #include "engine/locale/DeviceLocale.h"
+#include "framework/GameScene.h"
 #include "framework/Splash.h"
+#include "framework/ui/FrameworkComponents.h"
 #include "game/core/GameFSM.h"
 
 namespace quelt {
@@ -22,8 +24,10 @@ void registerScenes(engine::Engine& engine) {
     auto* splash = e.createObject("Splash");
     splash->addComponent<Splash>();
   });
-  // The game scene holds the game flow; it survives later scene loads.
+  // The game scene: the canvases, sound and effects of the framework, then the game flow, which
+  // survives later scene loads.
   engine.scenes().registerScene("Game", [](engine::Engine& e) {
+    GameScene::Build(e);
     ModuleStandIn::Install();
     auto* flow = e.createObject("GameFSM");
     flow->addComponent<Korvane::Quelt::GameFSM>();
@@ -88,6 +92,7 @@ int runGame(int argc, char** argv) {
     if (options->seed) config.seed = *options->seed;
     engine::Engine engine(config);
     engine.setBackend(backend.get());
+    KorvaneFrame::UI::FrameworkComponents::Register();
     registerScenes(engine);
     engine.scenes().loadScene("Start");
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,47 @@ static_assert(offsetof(engine::DrawVertex, r) == offsetof(SDL_Vertex, color), "D
 static_assert(offsetof(engine::DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawVertex must match SDL_Vertex");
 
 namespace engine {
+
+namespace {
+// SDL's software renderer copies an axis-aligned quad as a rectangle, taking the
+// corners from the first index of its two triangles and the index they share
+// across the diagonal. Starting anywhere but the top-left corner gives it a
+// negative size, and its flipped copy of a large downscaled texture (the table
+// felt, 1080 x 1920 on a 540 x 960 screen) reads out of bounds (SDL 2.26). So
+// each such quad is handed over from its top-left corner; except quads of a
+// one-pixel texture (untextured graphics), whose unflipped copy draws nothing
+// under a clip rectangle.
+void quadsFromTopLeft(const DrawVertex* v, const int* in, int count, std::vector<int>& out) {
+  out.assign(in, in + count);
+  for (int i = 0; i + 5 < count; i += 6) {
+    int* q = &out[static_cast<size_t>(i)];
+    if (q[3] != q[2] || q[5] != q[0]) continue;  // not the (a b c)(c d a) of a quad
+    const int ring[4] = {q[0], q[1], q[2], q[4]};
+    float minX = v[ring[0]].x, maxX = minX, minY = v[ring[0]].y, maxY = minY;
+    for (int k : ring) {
+      minX = std::min(minX, v[k].x);
+      maxX = std::max(maxX, v[k].x);
+      minY = std::min(minY, v[k].y);
+      maxY = std::max(maxY, v[k].y);
+    }
+    int start = -1;
+    bool aligned = true;
+    for (int j = 0; j < 4; ++j) {
+      const DrawVertex& p = v[ring[j]];
+      if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) aligned = false;
+      if (p.x == minX && p.y == minY) start = j;
+    }
+    if (!aligned || start <= 0) continue;
+    const int a = ring[start], b = ring[(start + 1) % 4], c = ring[(start + 2) % 4], d = ring[(start + 3) % 4];
+    q[0] = a;
+    q[1] = b;
+    q[2] = c;
+    q[3] = c;
+    q[4] = d;
+    q[5] = a;
+  }
+}
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, const std::string& title,
                                                      std::string* why) {
@@ -178,9 +221,13 @@ void SdlBackend::drawUi() {
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_RenderGeometry(renderer_, t,
-                       reinterpret_cast<const SDL_Vertex*>(&drawList_.vertices[static_cast<size_t>(c.firstVertex)]),
-                       c.vertexCount, &drawList_.indices[static_cast<size_t>(c.firstIndex)], c.indexCount);
+    const DrawVertex* verts = &drawList_.vertices[static_cast<size_t>(c.firstVertex)];
+    const int* indices = &drawList_.indices[static_cast<size_t>(c.firstIndex)];
+    if (c.texture->width() > 1 && c.texture->height() > 1) {
+      quadsFromTopLeft(verts, indices, c.indexCount, indices_);
+      indices = indices_.data();
+    }
+    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(verts), c.vertexCount, indices, c.indexCount);
     ++drawCalls_;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Backend.h"
 #include "engine/ui/UiRenderer.h"
@@ -60,6 +61,7 @@ class SdlBackend : public Backend {
   unsigned long long lastFrameTicks_ = 0;
   int refreshRate_ = 60;
   DrawList drawList_;
+  std::vector<int> indices_;  // one command's indices as SDL gets them
   int drawCalls_ = 0;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   unsigned long long frames_ = 0;

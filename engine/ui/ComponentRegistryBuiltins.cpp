@@ -1,7 +1,9 @@
 // The engine's own UI components in the template registry: each factory adds
 // the component, reads its properties and defers references to other objects
 // and handler bindings until the whole tree exists.
+#include "engine/core/BoxCollider2D.h"
 #include "engine/core/Object.h"
+#include "engine/ui/BuiltinProps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,37 +38,9 @@ TemplateContext& ctx() {
   return *c;
 }
 
-void graphicProps(Graphic* g, const Props& p) {
-  g->setColor(p.color("color", g->color()));
-  g->setRaycastTarget(p.flag("raycastTarget", g->raycastTarget()));
-  g->setRaycastPadding(p.vec4("raycastPadding", g->raycastPadding()));
-  if (p.has("material")) {
-    const std::string shader = p.str("material");
-    auto m = Material::create(shader);
-    if (!m) p.fail("material", "no shader named \"" + shader + "\"");
-    g->setMaterial(std::move(m));
-  }
-}
+void graphicProps(Graphic* g, const Props& p) { BuiltinProps::graphic(g, p); }
 
-Selectable::Transition transitionOf(const Props& p, Selectable::Transition def) {
-  return p.enumeration("transition", def,
-                       {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}});
-}
-
-void selectableProps(Selectable* s, Object* o, const Props& p) {
-  s->setInteractable(p.flag("interactable", true));
-  s->setTransition(transitionOf(p, s->transition()));
-  Selectable::ColorBlock c = s->colors();
-  c.normal = p.color("normalColor", c.normal);
-  c.highlighted = p.color("highlightedColor", c.highlighted);
-  c.pressed = p.color("pressedColor", c.pressed);
-  c.disabled = p.color("disabledColor", c.disabled);
-  c.colorMultiplier = p.num("colorMultiplier", c.colorMultiplier);
-  c.fadeDuration = p.num("fadeDuration", c.fadeDuration);
-  s->setColors(c);
-  p.use("targetGraphic");
-  ctx().reference<Graphic>(o, p.node(), "targetGraphic", [s](Graphic* g) { s->setTargetGraphic(g); });
-}
+void selectableProps(Selectable* s, Object* o, const Props& p) { BuiltinProps::selectable(s, o, p); }
 
 template <class D>
 D directionOf(const Props& p, D def) {
@@ -128,28 +102,8 @@ void ComponentRegistry::registerBuiltins() {
   add<Image>("Image", [](Object* o, const pugi::xml_node& n) -> Component* {
     Props p(n);
     auto* img = o->addComponent<Image>();
-    graphicProps(img, p);
-    if (p.has("sprite")) img->setSprite(SpriteLibrary::find(p.str("sprite")));
-    img->setType(p.enumeration("type", Image::Type::Simple,
-                               {{"Simple", Image::Type::Simple},
-                                {"Sliced", Image::Type::Sliced},
-                                {"Tiled", Image::Type::Tiled},
-                                {"Filled", Image::Type::Filled}}));
-    img->setFillMethod(p.enumeration("fillMethod", Image::FillMethod::Radial360,
-                                     {{"Horizontal", Image::FillMethod::Horizontal},
-                                      {"Vertical", Image::FillMethod::Vertical},
-                                      {"Radial90", Image::FillMethod::Radial90},
-                                      {"Radial180", Image::FillMethod::Radial180},
-                                      {"Radial360", Image::FillMethod::Radial360}}));
-    img->setFillOrigin(p.integer("fillOrigin", 0));
-    img->setFillAmount(p.num("fillAmount", 1.f));
-    img->setFillClockwise(p.flag("fillClockwise", true));
-    img->setFillCenter(p.flag("fillCenter", true));
-    img->setPreserveAspect(p.flag("preserveAspect", false));
-    img->setPixelsPerUnitMultiplier(p.num("pixelsPerUnitMultiplier", 1.f));
-    const bool native = p.flag("nativeSize", false);
+    BuiltinProps::image(img, p);
     p.checkAllUsed();
-    if (native) ctx().later([img] { img->setNativeSize(); });
     return img;
   });
   add<RawImage>("RawImage", [](Object* o, const pugi::xml_node& n) -> Component* {
@@ -191,11 +145,18 @@ void ComponentRegistry::registerBuiltins() {
   add<Shadow>("Shadow", [](Object* o, const pugi::xml_node& n) -> Component* {
     Props p(n);
     auto* s = o->addComponent<Shadow>();
-    s->setEffectColor(p.color("effectColor", s->effectColor()));
-    s->setEffectDistance(p.vec2("effectDistance", s->effectDistance()));
-    s->setUseGraphicAlpha(p.flag("useGraphicAlpha", true));
+    BuiltinProps::shadow(s, p);
     p.checkAllUsed();
     return s;
+  });
+  add<BoxCollider2D>("BoxCollider2D", [](Object* o, const pugi::xml_node& n) -> Component* {
+    Props p(n);
+    auto* c = o->addComponent<BoxCollider2D>();
+    c->setOffset(p.vec2("offset", c->offset()));
+    c->setSize(p.vec2("size", c->size()));
+    c->setIsTrigger(p.flag("isTrigger", false));
+    p.checkAllUsed();
+    return c;
   });
   add<RectMask2D>("RectMask2D");
   add<RectMask2D>("Mask", [](Object* o, const pugi::xml_node& n) -> Component* {
@@ -246,18 +207,7 @@ void ComponentRegistry::registerBuiltins() {
   add<Slider>("Slider", [](Object* o, const pugi::xml_node& n) -> Component* {
     Props p(n);
     auto* s = o->addComponent<Slider>();
-    selectableProps(s, o, p);
-    s->setDirection(directionOf(p, Slider::Direction::LeftToRight));
-    s->setMinValue(p.num("minValue", 0.f));
-    s->setMaxValue(p.num("maxValue", 1.f));
-    s->setWholeNumbers(p.flag("wholeNumbers", false));
-    s->setValueWithoutNotify(p.num("value", 0.f));
-    p.use("fillRect");
-    p.use("handleRect");
-    p.use("onValueChanged");
-    ctx().reference<RectTransform>(o, n, "fillRect", [s](RectTransform* r) { s->setFillRect(r); });
-    ctx().reference<RectTransform>(o, n, "handleRect", [s](RectTransform* r) { s->setHandleRect(r); });
-    ctx().bind(s->onValueChanged(), o, n, "onValueChanged");
+    BuiltinProps::slider(s, o, p);
     p.checkAllUsed();
     return s;
   });
@@ -279,21 +229,7 @@ void ComponentRegistry::registerBuiltins() {
   add<ScrollRect>("ScrollRect", [](Object* o, const pugi::xml_node& n) -> Component* {
     Props p(n);
     auto* s = o->addComponent<ScrollRect>();
-    s->setHorizontal(p.flag("horizontal", true));
-    s->setVertical(p.flag("vertical", true));
-    s->setMovementType(p.enumeration("movementType", ScrollRect::MovementType::Elastic,
-                                     {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-                                      {"Elastic", ScrollRect::MovementType::Elastic},
-                                      {"Clamped", ScrollRect::MovementType::Clamped}}));
-    s->setElasticity(p.num("elasticity", 0.1f));
-    s->setInertia(p.flag("inertia", true));
-    s->setDecelerationRate(p.num("decelerationRate", 0.135f));
-    for (const char* a : {"content", "viewport", "horizontalScrollbar", "verticalScrollbar", "onValueChanged"}) p.use(a);
-    ctx().reference<RectTransform>(o, n, "content", [s](RectTransform* r) { s->setContent(r); });
-    ctx().reference<RectTransform>(o, n, "viewport", [s](RectTransform* r) { s->setViewport(r); });
-    ctx().reference<Scrollbar>(o, n, "horizontalScrollbar", [s](Scrollbar* b) { s->setHorizontalScrollbar(b); });
-    ctx().reference<Scrollbar>(o, n, "verticalScrollbar", [s](Scrollbar* b) { s->setVerticalScrollbar(b); });
-    ctx().bind(s->onValueChanged(), o, n, "onValueChanged");
+    BuiltinProps::scrollRect(s, o, p);
     p.checkAllUsed();
     return s;
   });

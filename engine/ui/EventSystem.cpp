@@ -13,14 +13,21 @@ namespace engine {
 namespace {
 EventSystem* gCurrent = nullptr;
 
-// The handler on exactly this object (press, drag and up go to the object that took them).
-template <class H>
-H* handlerOn(Object* o) {
-  if (!o || o->isDestroyed() || !o->activeInHierarchy()) return nullptr;
+// Every handler on exactly this object (press, drag and up go to the object that
+// took them), in component order, so that a list and the pull indicator beside it
+// both hear the list's drag. A handler that switches another one off (or its
+// object) takes effect for the rest of the event.
+template <class H, class F>
+void eachHandlerOn(Object* o, F f) {
+  if (!o || o->isDestroyed() || !o->activeInHierarchy()) return;
+  std::vector<WeakRef<Component>> found;
   for (auto& c : o->components())
-    if (c->isActiveAndEnabled())
-      if (auto* h = dynamic_cast<H*>(c.get())) return h;
-  return nullptr;
+    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) found.push_back(c->weak());
+  for (auto& w : found) {
+    Component* c = w.get();
+    if (!c || !c->isActiveAndEnabled() || !o->activeInHierarchy()) continue;
+    f(dynamic_cast<H*>(c));
+  }
 }
 
 std::vector<Object*> chain(Object* o) {
@@ -132,11 +139,15 @@ void EventSystem::setEnter(Pointer& p, Object* hit) {
   refresh(p);
   for (Object* o : oldChain) {
     if (common(o)) break;
-    if (auto* h = handlerOn<PointerExitHandler>(o)) guarded("pointer exit", [&] { h->onPointerExit(p.data); });
+    eachHandlerOn<PointerExitHandler>(o, [&](PointerExitHandler* h) {
+      guarded("pointer exit", [&] { h->onPointerExit(p.data); });
+    });
   }
   for (Object* o : newChain) {
     if (std::find(oldChain.begin(), oldChain.end(), o) != oldChain.end()) break;
-    if (auto* h = handlerOn<PointerEnterHandler>(o)) guarded("pointer enter", [&] { h->onPointerEnter(p.data); });
+    eachHandlerOn<PointerEnterHandler>(o, [&](PointerEnterHandler* h) {
+      guarded("pointer enter", [&] { h->onPointerEnter(p.data); });
+    });
   }
 }
 
@@ -168,11 +179,15 @@ void EventSystem::down(Pointer& p, Vec2 pos) {
   p.drag = dragObj ? dragObj->weak() : WeakRef<Object>();
   refresh(p);
 
-  if (downHandler) guarded("pointer down", [&] { downHandler->onPointerDown(d); });
+  if (downHandler)
+    eachHandlerOn<PointerDownHandler>(pressObj, [&](PointerDownHandler* h) {
+      guarded("pointer down", [&] { h->onPointerDown(d); });
+    });
   refresh(p);
   if (Object* drag = p.drag.get())
-    if (auto* h = handlerOn<InitializePotentialDragHandler>(drag))
+    eachHandlerOn<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler* h) {
       guarded("potential drag", [&] { h->onInitializePotentialDrag(d); });
+    });
 }
 
 void EventSystem::move(Pointer& p, Vec2 pos) {
@@ -193,12 +208,16 @@ void EventSystem::move(Pointer& p, Vec2 pos) {
     if (!d.useDragThreshold || dx * dx + dy * dy >= t * t) {
       d.dragging = true;
       d.eligibleForClick = false;  // no click after a drag
-      if (auto* h = handlerOn<BeginDragHandler>(drag)) guarded("begin drag", [&] { h->onBeginDrag(d); });
+      eachHandlerOn<BeginDragHandler>(drag, [&](BeginDragHandler* h) {
+        guarded("begin drag", [&] { h->onBeginDrag(d); });
+      });
       refresh(p);
       // The press gives way to the drag.
       Object* press = p.press.get();
       if (press && press != p.drag.get()) {
-        if (auto* h = handlerOn<PointerUpHandler>(press)) guarded("pointer up", [&] { h->onPointerUp(d); });
+        eachHandlerOn<PointerUpHandler>(press, [&](PointerUpHandler* h) {
+          guarded("pointer up", [&] { h->onPointerUp(d); });
+        });
         p.press = {};
         refresh(p);
       }
@@ -206,7 +225,7 @@ void EventSystem::move(Pointer& p, Vec2 pos) {
   }
   if (d.dragging)
     if (Object* dr = p.drag.get())
-      if (auto* h = handlerOn<DragHandler>(dr)) guarded("drag", [&] { h->onDrag(d); });
+      eachHandlerOn<DragHandler>(dr, [&](DragHandler* h) { guarded("drag", [&] { h->onDrag(d); }); });
 }
 
 void EventSystem::up(Pointer& p, Vec2 pos) {
@@ -220,20 +239,26 @@ void EventSystem::up(Pointer& p, Vec2 pos) {
   refresh(p);
 
   if (Object* press = p.press.get())
-    if (auto* h = handlerOn<PointerUpHandler>(press)) guarded("pointer up", [&] { h->onPointerUp(d); });
+    eachHandlerOn<PointerUpHandler>(press, [&](PointerUpHandler* h) {
+      guarded("pointer up", [&] { h->onPointerUp(d); });
+    });
   Object* clickUnder = nullptr;
   handlerIn<PointerClickHandler>(hit, &clickUnder);
   Object* clickTarget = clickTargets_[d.pointerId].get();
   if (d.eligibleForClick && clickTarget && clickUnder == clickTarget) {
     d.clickCount = 1;
     refresh(p);
-    if (auto* h = handlerOn<PointerClickHandler>(clickTarget)) guarded("pointer click", [&] { h->onPointerClick(d); });
+    eachHandlerOn<PointerClickHandler>(clickTarget, [&](PointerClickHandler* h) {
+      guarded("pointer click", [&] { h->onPointerClick(d); });
+    });
   }
   if (d.dragging) {
     refresh(p);
-    if (auto* h = handlerIn<DropHandler>(hit)) guarded("drop", [&] { h->onDrop(d); });
+    Object* dropObj = nullptr;
+    if (handlerIn<DropHandler>(hit, &dropObj))
+      eachHandlerOn<DropHandler>(dropObj, [&](DropHandler* h) { guarded("drop", [&] { h->onDrop(d); }); });
     if (Object* dr = p.drag.get())
-      if (auto* h = handlerOn<EndDragHandler>(dr)) guarded("end drag", [&] { h->onEndDrag(d); });
+      eachHandlerOn<EndDragHandler>(dr, [&](EndDragHandler* h) { guarded("end drag", [&] { h->onEndDrag(d); }); });
   }
   d.dragging = false;
   p.down = false;

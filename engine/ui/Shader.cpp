@@ -2,12 +2,15 @@
 
 #include <unordered_map>
 
+#include "engine/ui/ImageAlphaShader.h"
+
 namespace engine {
 namespace {
 std::unordered_map<std::string, std::shared_ptr<Shader>>& registry() {
   static std::unordered_map<std::string, std::shared_ptr<Shader>> shaders = [] {
     std::unordered_map<std::string, std::shared_ptr<Shader>> m;
     m["UI/Default"] = std::make_shared<Shader>("UI/Default");
+    m[ImageAlphaShader::kName] = std::make_shared<ImageAlphaShader>();
     return m;
   }();
   return shaders;

@@ -1,0 +1,22 @@
+#include "framework/widgets/Utils.h"
+
+#include <algorithm>
+
+namespace Korvane::Quelt {
+namespace {
+engine::Vec3 lerp(engine::Vec3 a, engine::Vec3 b, float t) { return a + (b - a) * t; }
+}  // namespace
+
+std::vector<engine::Vec3> Utils::CalMovePath(engine::Vec3 startPos, engine::Vec3 endPos) {
+  const engine::Vec3 control{endPos.x, startPos.y, endPos.z};
+  std::vector<engine::Vec3> path;
+  path.reserve(10);
+  // t from the step count, not summed, so that the last point is endPos exactly.
+  for (int k = 1; k <= 10; ++k) {
+    const float t = std::min(1.f, static_cast<float>(k) / 10.f);
+    path.push_back(lerp(lerp(startPos, control, t), lerp(control, endPos, t), t));
+  }
+  return path;
+}
+
+}  // namespace Korvane::Quelt
