@@ -1,8 +1,9 @@
 #pragma once
-// The few framework and engine services the game flow calls that this build
-// does not have yet: loading UI modules by name, clearing all tweens, the
-// listener volume and the play-time mark. The app installs a stand-in; once
-// those services exist the calls go to them directly and this goes away.
+// The framework services the game flow calls, behind one seam so that tests can
+// watch the calls: loading and closing UI modules by name, clearing all tweens,
+// the listener volume and the play-time mark. The defaults of the last three go
+// to the real services; module loading is routed by the app, which knows which
+// screens have templates.
 #include <string>
 
 namespace Korvane::Quelt {
@@ -15,9 +16,9 @@ class FrameworkLink {
   virtual ~FrameworkLink() = default;
   virtual void LoadModule(const std::string& /*moduleName*/, Canvas /*canvas*/) {}
   virtual void CloseModule(const std::string& /*moduleName*/) {}
-  virtual void KillAllTweens() {}
-  virtual void SetListenerVolume(float /*volume*/) {}
-  virtual void SetRecordedTime() {}
+  virtual void KillAllTweens();
+  virtual void SetListenerVolume(float volume);
+  virtual void SetRecordedTime();
 };
 
 }  // namespace Korvane::Quelt
