@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
@@ -296,4 +297,15 @@ TEST(BuiltInStrategy, TheShippedResourceHoldsAllThreeStrategies) {
     EXPECT_GT(s.showProbability, 0);
     EXPECT_LE(s.showProbability, 100);
   }
+}
+
+// Without a watching link the settings reach the real listener volume.
+TEST_F(SettingsTest, SoundSettingSetsTheListenerVolume) {
+  GameLinks::Set(static_cast<FrameworkLink*>(nullptr));
+  Write(file, Setting({"N", "5", "J", "false", "false", "false", "0", "0", "0", "true"}));
+  GameConst::LoadGameSetting();
+  EXPECT_EQ(engine::Audio::volume(), 0.f);
+  Write(file, Setting({"N", "5", "J", "false", "true", "false", "0", "0", "0", "true"}));
+  GameConst::LoadGameSetting();
+  EXPECT_EQ(engine::Audio::volume(), 1.f);
 }
