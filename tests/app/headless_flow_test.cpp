@@ -4,26 +4,17 @@
 
 #include <filesystem>
 
-#include "app/GameApp.h"
+#include "app/run_support.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-int run(std::vector<std::string> args) {
-  args.insert(args.begin(), "quelt");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return quelt::runGame(static_cast<int>(argv.size()), argv.data());
-}
-}  // namespace
 
 TEST(HeadlessFlow, TheMachineRunsFromTheMenuThroughARoundIntoTheNextDeal) {
   fs::path dir = fs::temp_directory_path() / ("quelt_flow_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   engine::Log::Capture cap;
   engine::Log::setConsole(false);
-  ASSERT_EQ(run({"--headless", "--frames", "3600", "--seed", "11", "--data-dir", dir.string()}), 0);
+  ASSERT_EQ(runQuelt({"--headless", "--frames", "3600", "--seed", "11", "--data-dir", dir.string()}), 0);
   engine::Log::setConsole(true);
 
   std::vector<std::string> states;

@@ -6,19 +6,10 @@
 
 #include <filesystem>
 
-#include "app/GameApp.h"
+#include "app/run_support.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-int run(std::vector<std::string> args) {
-  args.insert(args.begin(), "quelt");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return quelt::runGame(static_cast<int>(argv.size()), argv.data());
-}
-}  // namespace
 
 TEST(HeadlessRun, GoesFromTheStartSceneIntoGameAndWritesAScreenshot) {
   fs::path dir = fs::temp_directory_path() / ("quelt_run_" + std::to_string(::getpid()));
@@ -26,7 +17,7 @@ TEST(HeadlessRun, GoesFromTheStartSceneIntoGameAndWritesAScreenshot) {
   fs::path shot = fs::path(QUELT_TEST_ARTIFACTS) / "headless_run.png";
   fs::remove(shot);
   engine::Log::Capture cap;
-  ASSERT_EQ(run({"--headless", "--frames", "120", "--screenshot", shot.string(), "--data-dir", dir.string()}), 0);
+  ASSERT_EQ(runQuelt({"--headless", "--frames", "120", "--screenshot", shot.string(), "--data-dir", dir.string()}), 0);
   EXPECT_TRUE(cap.contains("scene \"Start\" loaded"));
   EXPECT_TRUE(cap.contains("scene \"Game\" loaded"));
   EXPECT_TRUE(fs::is_directory(dir));
@@ -38,8 +29,8 @@ TEST(HeadlessRun, GoesFromTheStartSceneIntoGameAndWritesAScreenshot) {
 }
 
 TEST(HeadlessRun, ExitCodes) {
-  EXPECT_EQ(run({"--frames"}), 2);
-  EXPECT_EQ(run({"--headless", "--frames", "1", "--data-dir", "/proc/quelt-no-such-dir"}), 1);
+  EXPECT_EQ(runQuelt({"--frames"}), 2);
+  EXPECT_EQ(runQuelt({"--headless", "--frames", "1", "--data-dir", "/proc/quelt-no-such-dir"}), 1);
   // No display in tests: a windowed start says so and fails cleanly.
-  EXPECT_EQ(run({"--frames", "1", "--data-dir", fs::temp_directory_path().string()}), 1);
+  EXPECT_EQ(runQuelt({"--frames", "1", "--data-dir", fs::temp_directory_path().string()}), 1);
 }
