@@ -2,7 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/assets/SpriteManger.h"
+#include "framework/tool/DelayManager.h"
+#include "framework/ui/UIManager.h"
 #include "game/ai/SimpleAI.h"
+#include "game/core/GameConst.h"
 #include "game/core/GameLinks.h"
 #include "game/core/LobbyModule.h"
 #include "game/guide/GuideManager.h"
@@ -12,6 +16,7 @@
 #include "game/table/CardPosManager.h"
 #include "game/table/GameModule.h"
 #include "game/table/PointModule.h"
+#include "game/table/TableComponents.h"
 
 namespace quelt {
 using namespace Korvane::Quelt;
@@ -23,6 +28,16 @@ void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
     engine::Object* obj = eng.createObject("LobbyModule");
     obj->addComponent<LobbyModule>();
     lobby_ = obj->weak();
+    // The loading screen preloads the table once its start-up has run (on its first frame).
+    DelayManager::DelayCallBack(0.f, [] {
+      PrepareSprites();
+      KorvaneFrame::UI::UIManager::GetInstance()->PreLoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
+    });
+    return;
+  }
+  if (moduleName == "GameModule") {
+    PrepareSprites();
+    KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(moduleName, KorvaneFrame::UI::CanvasType::GameCanvas);
     return;
   }
   if (moduleName == "PointModule") {
@@ -32,6 +47,13 @@ void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
   if (noted_.insert(moduleName).second) engine::Log::info("module " + moduleName + " has no screen yet");
 }
 
+// The start-up's last step, the sprite tables, with the card face and back of the settings.
+void ModuleStandIn::PrepareSprites() {
+  if (SpriteManger::themeSpriteDic) return;
+  SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
+  SpriteManger::Init();
+}
+
 void ModuleStandIn::CloseModule(const std::string& moduleName) {
   if (moduleName == "LobbyModule")
     if (engine::Object* obj = lobby_.get()) engine::Engine::current().destroy(obj);
@@ -39,7 +61,9 @@ void ModuleStandIn::CloseModule(const std::string& moduleName) {
 
 void ModuleStandIn::Install() {
   GameLinks::Set(static_cast<FrameworkLink*>(GetInstance()));
-  GameLinks::Set(static_cast<IGameModule*>(GameModule::GetInstance()));
+  // The table screen registers itself when it is created.
+  TableComponents::Register();
+  GameModule::autoPlayHumanTurn = true;
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
   GameLinks::Set(static_cast<ICardController*>(CardController::GetInstance()));
   GameLinks::Set(static_cast<ICardPosManager*>(CardPosManager::GetInstance()));

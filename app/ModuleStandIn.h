@@ -1,9 +1,9 @@
 #pragma once
 // Stands in for the framework services the game flow needs before they exist:
-// modules loaded by name (the loading screen and the score sheet act; other
-// screens are only noted in the log), tweens, the listener volume and the
-// play-time mark. Also installs the placeholder services of the layers above
-// the game core in GameLinks.
+// modules loaded by name (the loading screen, the table screen and the score
+// sheet act; other screens are only noted in the log), tweens, the listener
+// volume and the play-time mark. Also installs the table's template types and
+// the placeholder services of the layers above the game core in GameLinks.
 #include <set>
 #include <string>
 
@@ -24,6 +24,7 @@ class ModuleStandIn : public KorvaneFrame::Tool::Singleton<ModuleStandIn>, publi
 
   // Registers this stand-in and every placeholder in GameLinks.
   static void Install();
+  static void PrepareSprites();
 
  private:
   friend class KorvaneFrame::Tool::Singleton<ModuleStandIn>;

@@ -10,6 +10,9 @@ class IGuideManager {
   virtual void ShowPlayGuide_FirstScore() {}
   virtual void ShowPlayGuide_FirstDrop() {}
   virtual void ShowPlayGuide_FollowSuit() {}
+  // The guided game is at its first-trump step, and that step's window.
+  virtual bool IsFirstTrumpGuide() const { return false; }
+  virtual void ShowPlayGuide_FirstTrump() {}
 };
 
 }  // namespace Korvane::Quelt

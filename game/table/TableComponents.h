@@ -1,0 +1,14 @@
+#pragma once
+// What the table adds before its templates load: the template types of the
+// table screen ("GameModule"), the card ("CardView") and the suit indicator of
+// a computer seat ("PlayerCardSuit"), with their handler methods, and the
+// factory that gives every new card its scene object. Call once per engine,
+// after the framework's components; calling again does no harm.
+namespace Korvane::Quelt {
+
+class TableComponents {
+ public:
+  static void Register();
+};
+
+}  // namespace Korvane::Quelt

@@ -1,0 +1,29 @@
+#pragma once
+// Where the table screen reaches the layers above it: the avatars, the toasts,
+// the ad client and the theme dialog live in the profile, guide and services
+// layers, which the table may not include. Each registers itself here at
+// start-up; an empty slot answers with a stand-in whose every call does
+// nothing. Slots are cleared on every new Engine.
+#include "game/table/IADClient.h"
+#include "game/table/IChangeThemModule.h"
+#include "game/table/IHeadInfoManger.h"
+#include "game/table/ITipsManager.h"
+
+namespace Korvane::Quelt {
+
+class TableLinks {
+ public:
+  static IHeadInfoManger& headInfoManger();
+  static ITipsManager& tipsManager();
+  static IADClient& adClient();
+  static IChangeThemModule& changeThemModule();
+
+  static void Set(IHeadInfoManger* link);
+  static void Set(ITipsManager* link);
+  static void Set(IADClient* link);
+  static void Set(IChangeThemModule* link);
+
+  static void Reset();
+};
+
+}  // namespace Korvane::Quelt

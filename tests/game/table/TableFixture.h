@@ -1,0 +1,128 @@
+#pragma once
+// The table screen on a fresh engine: the framework's game scene with its five
+// canvases (optionally drawn by the headless renderer at a screen size), the
+// canvas measured, the sprite tables, the table loaded on GameCanvas and the
+// players seated. Helpers deal a round and put it on the table as the deal and
+// the bidding leave it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/locale/DeviceLocale.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/GameScene.h"
+#include "framework/assets/SpriteManger.h"
+#include "framework/localization/LanguageService.h"
+#include "framework/tool/SystemDefine.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIViewController.h"
+#include "framework/ui/UIWidget.h"
+#include "framework/widgets/CanvasSize.h"
+#include "framework/widgets/WidgetComponents.h"
+#include "game/core/CardList.h"
+#include "game/core/GameConst.h"
+#include "game/core/GameConstThisGame.h"
+#include "game/core/GameController.h"
+#include "game/core/GameDefine.h"
+#include "game/core/GameLinks.h"
+#include "game/core/PlayerController.h"
+#include "game/table/CardController.h"
+#include "game/table/GameModule.h"
+#include "game/table/TableComponents.h"
+
+namespace tabletest {
+using namespace Korvane::Quelt;
+
+inline std::filesystem::path artifact(const std::string& name) {
+  return std::filesystem::path(QUELT_TEST_ARTIFACTS) / name;
+}
+
+class TableTest : public ::testing::Test {
+ protected:
+  // Drawn at the screen size when render is set.
+  explicit TableTest(bool render = false, int width = 540, int height = 960)
+      : render_(render), width_(width), height_(height) {}
+
+  void SetUp() override {
+    engine::Log::setConsole(false);
+    engine::DeviceLocale::setLanguageOverride("en");
+    engine::EngineConfig config;
+    config.width = width_;
+    config.height = height_;
+    engine_.emplace(config);
+    if (render_) {
+      std::string why;
+      backend_ = engine::SdlBackend::createHeadless(width_, height_, &why);
+      ASSERT_TRUE(backend_) << why;
+      engine_->setBackend(backend_.get());
+    }
+    audio_ = std::make_shared<engine::NullAudioDevice>();
+    engine::Audio::setDevice(audio_);
+    KorvaneFrame::UI::FrameworkComponents::Register();
+    KorvaneFrame::UI::WidgetComponents::Register();
+    TableComponents::Register();
+    GameScene::Build(*engine_);
+    // The game canvas measures itself on its first frame.
+    engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
+    ASSERT_NE(canvas, nullptr);
+    canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
+    eng().stepFrames(2);
+    LanguageService::Instance();
+    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
+    SpriteManger::Init();
+    GameConstThisGame::gameMode = GameMode::Normal;
+    ui().LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
+    table = dynamic_cast<GameModule*>(ui().FindModule("GameModule"));
+    ASSERT_NE(table, nullptr);
+    eng().step();
+  }
+
+  void TearDown() override {
+    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
+    GameConst::Reset();
+    GameConstThisGame::Reset();
+    GameController::defaultSuitOrder = GameDefine::spadeTrumpDefaultSuitOrder;
+    if (engine_) engine_->setBackend(nullptr);
+    engine_.reset();
+    backend_.reset();
+    engine::DeviceLocale::setLanguageOverride("");
+    engine::Log::setConsole(true);
+  }
+
+  engine::Engine& eng() { return *engine_; }
+  KorvaneFrame::UI::UIManager& ui() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
+  KorvaneFrame::UI::UIWidget* W(const std::string& name) { return table->FindWidget(name); }
+  std::string TextOf(const std::string& name);
+  PlayerInfo* Player(int i) { return PlayerController::GetInstance()->playerInfos[i]; }
+  GameController& GC() { return *GameController::GetInstance(); }
+
+  // Seats the mode's players (their hand areas are the table's) and clears their round state.
+  void Seat(GameMode mode);
+  // What the round start shows of the table for the mode: caption, buttons, logo,
+  // colours, totals, badges, the score panels of the mode and the side seats.
+  void RoundStartTable();
+  // Deals the deck (in its label order, or shuffled by the engine's seed), fixes
+  // the trump with `declarer`, lays out the hands and the kitty and turns the
+  // human's hand face up.
+  void DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled = true);
+  // The declarer's partner lays his hand open at his seat (Part mode).
+  void OpenPartnerHand();
+
+  GameModule* table = nullptr;
+  bool render_ = false;
+  int width_, height_;
+  std::optional<engine::Engine> engine_;
+  std::unique_ptr<engine::SdlBackend> backend_;
+  std::shared_ptr<engine::NullAudioDevice> audio_;
+};
+
+}  // namespace tabletest
