@@ -1,7 +1,7 @@
 #pragma once
-// Placeholder: the resets before a deal. It runs the resets of the game core
-// (deck back face down, players, trick state, snapshots, a fresh history); the
-// table's share of the reset comes with the match and round initialisation.
+// The resets before a deal: the small one every deal, the big one (which
+// includes it) when the deal begins a new match. The round history is still a
+// stand-in that always starts fresh, so a new match's round id is 0.
 #include "framework/tool/Singleton.h"
 
 namespace Korvane::Quelt {
@@ -10,6 +10,8 @@ class GameInit : public KorvaneFrame::Tool::Singleton<GameInit> {
  public:
   void GameSmallInit();
   void GameBigInit();
+  // Shows the score panels of the running mode and hides the others.
+  void SetPointPanelState();
 
  private:
   friend class KorvaneFrame::Tool::Singleton<GameInit>;

@@ -37,6 +37,14 @@ class IGameModule {
   virtual void BackCardLightEndTurn(PlayerInfo* /*player*/) {}
   virtual void DropCard(CardInstance* /*card*/) {}
   virtual void ClearUnLegalCards() {}
+  // The table's share of the resets before a deal.
+  virtual void SetShowBidBoardInit() {}
+  virtual void ClearSuggestCard() {}
+  virtual void SetGoalText() {}
+  virtual void UpdateBtnState() {}
+  virtual void ResetGameLogo(bool /*isCancel*/) {}
+  virtual void SetTieColor() {}
+  virtual void SetScoreText() {}
 };
 
 }  // namespace Korvane::Quelt

@@ -98,10 +98,10 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   void isLookingOther(bool value) { _isLookingOther = value; }
 
   // ---- Setters, in their slot order.
-  virtual void SetGoalText();
+  void SetGoalText() override;
   virtual void SetPlayerInitState();
-  virtual void SetScoreText();
-  virtual void SetTieColor();
+  void SetScoreText() override;
+  void SetTieColor() override;
   virtual void SetShowBidBoard(bool showAnime, bool roundEnd);
   void SetGameModeBtnState(bool interactable, bool showAnime) override;
   virtual void InitSandBagText();
@@ -116,10 +116,11 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   void SetAiHeadToken() override;
   void UpdateHeadImage(int seatIndex, int itemIndex);
   SpritePtr GetHeadSprite(int index) const;
-  void SetShowBidBoardInit();
+  void SetShowBidBoardInit() override;
+  void ClearSuggestCard() override { suggestCard = nullptr; }
   void SetBidBoardInitPos();
-  void UpdateBtnState();
-  void ResetGameLogo(bool isCancel);
+  void UpdateBtnState() override;
+  void ResetGameLogo(bool isCancel) override;
   void PlayLastGameInit() override;
   void SetModePlayerRootPos(float posY);
   void CheckTrumpBroken();
