@@ -12,10 +12,7 @@ namespace engine::tweenmath {
 inline float lerp(float a, float b, float t) { return t == 1.f ? b : a + (b - a) * t; }
 inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
-inline Color lerp(Color a, Color b, float t) {
-  t = t < 0.f ? 0.f : (t > 1.f ? 1.f : t);
-  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
+inline Color lerp(Color a, Color b, float t) { return Color::lerp(a, b, t); }
 
 // Whole units.
 inline float snap(float v) { return std::round(v); }

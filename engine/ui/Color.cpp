@@ -39,8 +39,10 @@ Color32 Color32::lerp(Color32 a, Color32 b, float t) {
   return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
 
+// Exact at the end, so that a finished fade or tint leaves its end colour.
 Color Color::lerp(Color a, Color b, float t) {
   t = std::clamp(t, 0.f, 1.f);
+  if (t == 1.f) return b;
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
