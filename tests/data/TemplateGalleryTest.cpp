@@ -94,7 +94,7 @@ const Entry kEntries[] = {
     {"Sad", Game, true},
     {"nilFinesText", Game, true},
     {"NilSuccessText", Game, true},
-    {"RoundComplete", Ui, true},
+    {"RoundComplete", Game, true},
     {"FlyTextObj", Game, true},
     {"SBroke", Game, true},
     {"WhiteEdge", Game, true},
