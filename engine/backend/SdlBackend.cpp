@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -221,7 +222,16 @@ void SdlBackend::drawUi() {
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    const DrawVertex* verts = &drawList_.vertices[static_cast<size_t>(c.firstVertex)];
+    // Whole pixels: SDL draws an axis-aligned quad as a rectangle copy of its own
+    // rounding, so the slices of a sliced image at fractional edges left one-pixel
+    // seams between them. Shared edges now round to the same pixel.
+    const DrawVertex* from = &drawList_.vertices[static_cast<size_t>(c.firstVertex)];
+    vertices_.assign(from, from + c.vertexCount);
+    for (DrawVertex& v : vertices_) {
+      v.x = std::floor(v.x + 0.5f);
+      v.y = std::floor(v.y + 0.5f);
+    }
+    const DrawVertex* verts = vertices_.data();
     const int* indices = &drawList_.indices[static_cast<size_t>(c.firstIndex)];
     if (c.texture->width() > 1 && c.texture->height() > 1) {
       quadsFromTopLeft(verts, indices, c.indexCount, indices_);

@@ -61,7 +61,8 @@ class SdlBackend : public Backend {
   unsigned long long lastFrameTicks_ = 0;
   int refreshRate_ = 60;
   DrawList drawList_;
-  std::vector<int> indices_;  // one command's indices as SDL gets them
+  std::vector<int> indices_;          // one command's indices as SDL gets them
+  std::vector<DrawVertex> vertices_;  // one command's vertices as SDL gets them
   int drawCalls_ = 0;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   unsigned long long frames_ = 0;

@@ -60,7 +60,8 @@ struct TableShot : TableTest {
       EXPECT_LT(p.y, 0.17f * static_cast<float>(Height)) << "on the bottom arc";
     }
     // The rightmost card lies on top of the others; of the rest, the strip at the left edge shows.
-    EXPECT_TRUE(IsCardFace(PixelAt(*backend_, PointOf(human->cardsInHand.front(), {70.f, -100.f, 0.f}))));
+    // Right of the middle, clear of pips, corner indexes and court pictures.
+    EXPECT_TRUE(IsCardFace(PixelAt(*backend_, PointOf(human->cardsInHand.front(), {80.f, -20.f, 0.f}))));
     EXPECT_TRUE(IsCardFace(PixelAt(*backend_, PointOf(human->cardsInHand[6], {-88.f, -20.f, 0.f}))));
     if (mode == GameMode::Part) {
       for (CardInstance* c : Player(2)->cardsInHand) EXPECT_TRUE(c->isShowingCardFace);
