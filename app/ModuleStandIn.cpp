@@ -23,11 +23,7 @@ using namespace Korvane::Quelt;
 
 void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
   if (moduleName == "LobbyModule") {
-    if (lobby_.get()) return;
-    auto& eng = engine::Engine::current();
-    engine::Object* obj = eng.createObject("LobbyModule");
-    obj->addComponent<LobbyModule>();
-    lobby_ = obj->weak();
+    KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(moduleName, KorvaneFrame::UI::CanvasType::BgCanvas);
     // The loading screen preloads the table once its start-up has run (on its first frame).
     DelayManager::DelayCallBack(0.f, [] {
       PrepareSprites();
@@ -55,13 +51,13 @@ void ModuleStandIn::PrepareSprites() {
 }
 
 void ModuleStandIn::CloseModule(const std::string& moduleName) {
-  if (moduleName == "LobbyModule")
-    if (engine::Object* obj = lobby_.get()) engine::Engine::current().destroy(obj);
+  if (moduleName == "LobbyModule") KorvaneFrame::UI::UIManager::GetInstance()->CloseModule(moduleName);
 }
 
 void ModuleStandIn::Install() {
   GameLinks::Set(static_cast<FrameworkLink*>(GetInstance()));
   // The table screen registers itself when it is created.
+  LobbyModule::RegisterType();
   TableComponents::Register();
   GameModule::autoPlayHumanTurn = true;
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));

@@ -29,7 +29,6 @@ class ModuleStandIn : public KorvaneFrame::Tool::Singleton<ModuleStandIn>, publi
  private:
   friend class KorvaneFrame::Tool::Singleton<ModuleStandIn>;
   ModuleStandIn() = default;
-  engine::WeakRef<engine::Object> lobby_;
   std::set<std::string> noted_;
 };
 

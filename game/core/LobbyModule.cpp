@@ -1,6 +1,15 @@
 #include "game/core/LobbyModule.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/ui/TemplateContext.h"
+#include "engine/ui/TemplateProps.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/tool/DelayManager.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameData.h"
@@ -9,7 +18,10 @@
 
 namespace Korvane::Quelt {
 
-void LobbyModule::onCreate() { engine().input().setMultiTouchEnabled(false); }
+void LobbyModule::onCreate() {
+  UIModuleBase::onCreate();
+  engine().input().setMultiTouchEnabled(false);
+}
 
 void LobbyModule::GameInit() {
   auto& prefs = engine::Engine::current().prefs();
@@ -24,10 +36,44 @@ void LobbyModule::onFirstFrame() {
   DelayManager::DelayCallBack(0.5f, [self = weakAs(this)] {
     if (auto* lobby = self.get()) lobby->StartGame();
   }, {object()});
+  if (progressImage) {
+    progressImage->setFillAmount(0.f);
+    engine::Sequence::create()
+        ->append(engine::UiTweens::fillAmount(progressImage, 0.98f, 0.3f))
+        ->appendInterval(0.15f)
+        ->append(engine::UiTweens::fillAmount(progressImage, 1.f, 0.05f));
+  }
+}
+
+void LobbyModule::onUpdate() {
+  if (!progressImage) return;
+  timer = progressImage->fillAmount() * 100.f;
+  if (progressText) progressText->setText(std::to_string(static_cast<int>(std::trunc(timer))) + "%");
 }
 
 void LobbyModule::StartGame() {
   if (GameFSM::instance) GameFSM::instance->isGame = true;
+}
+
+void LobbyModule::RegisterType() {
+  if (engine::ComponentRegistry::has("LobbyModule")) return;
+  engine::ComponentRegistry::add<LobbyModule>(
+      "LobbyModule", [](engine::Object* o, const pugi::xml_node& node) -> engine::Component* {
+        engine::Props p(node);
+        auto* m = o->addComponent<LobbyModule>();
+        for (const char* attr : {"progressImage", "progressText", "obj"}) p.use(attr);
+        if (auto* ctx = engine::TemplateContext::current()) {
+          ctx->reference<engine::Image>(o, node, "progressImage", [m](engine::Image* i) { m->progressImage = i; });
+          ctx->reference<engine::Text>(o, node, "progressText", [m](engine::Text* t) { m->progressText = t; });
+          if (node.attribute("obj"))
+            ctx->later([ctx, o, node, m] {
+              m->obj = ctx->findFrom(o, node.attribute("obj").value());
+              if (!m->obj) ctx->fail(node, "obj: no object at \"" + std::string(node.attribute("obj").value()) + "\"");
+            });
+        }
+        p.checkAllUsed();
+        return m;
+      });
 }
 
 }  // namespace Korvane::Quelt

@@ -1,22 +1,40 @@
 #pragma once
-// Placeholder: the loading screen. It runs the parts of the start-up sequence
-// that exist (the new-game flag, today's round count, the strategy file and
-// the losing streak, the settings file) and 0.5 s later lets the flow deal.
-// The resume flag is not read: resuming needs the decision snapshots. The
-// screen itself, the dates, the culture, the preloads and the analytics come
-// with the start-up sequence.
-#include "engine/core/Component.h"
+// The loading screen, loaded by name on the background canvas when the flow
+// enters its first state. On its first frame it runs the parts of the start-up
+// sequence that exist (the new-game flag, today's round count, the strategy
+// file and the losing streak, the settings file), fills its loading bar, and
+// 0.5 s later lets the flow deal. The round start closes it.
+// Not read yet: the resume flag (resuming needs the decision snapshots). Not
+// done yet: the login dates, the culture, the dialog preloads and the
+// start-up analytics.
+#include "framework/ui/UIModuleBase.h"
+
+namespace engine {
+class Image;
+class Object;
+class Text;
+}  // namespace engine
 
 namespace Korvane::Quelt {
 
-class LobbyModule : public engine::Component {
+class LobbyModule : public KorvaneFrame::UI::UIModuleBase {
  public:
+  // Set in the template.
+  engine::Image* progressImage = nullptr;  // the bar, by its fill amount
+  engine::Text* progressText = nullptr;    // "{0}%"
+  engine::Object* obj = nullptr;           // nothing reads it
+  float timer = 0.f;                       // the bar's fill amount x 100
+
   static void GameInit();
   void StartGame();
+
+  // "LobbyModule" in the template registry: <LobbyModule progressImage="..." progressText="..." obj="..."/>.
+  static void RegisterType();
 
  protected:
   void onCreate() override;
   void onFirstFrame() override;
+  void onUpdate() override;
 };
 
 }  // namespace Korvane::Quelt
