@@ -11,6 +11,7 @@
 #include "framework/tool/SystemDefine.h"
 #include "framework/ui/CanvasType.h"
 #include "framework/ui/UIViewController.h"
+#include "framework/widgets/CanvasSize.h"
 
 using engine::Color;
 using engine::Object;
@@ -166,6 +167,10 @@ void GameScene::Build(engine::Engine& e) {
   Object* canvases[KorvaneFrame::UI::CanvasTypeCount] = {};
   for (int i = 0; i < KorvaneFrame::UI::CanvasTypeCount; ++i)
     canvases[i] = CreateCanvas(e, KorvaneFrame::UI::CanvasTags[static_cast<size_t>(i)].data(), i * kCanvasOrderStep);
+
+  // The layout code reads the main canvas's size in canvas units; the background canvas spans the screen.
+  Object* bg = canvases[static_cast<int>(KorvaneFrame::UI::CanvasType::BgCanvas)];
+  bg->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(bg));
 
   e.createObject("UIViewController")->addComponent<Korvane::Quelt::UIViewController>();
   CreateSoundManager(e);
