@@ -33,6 +33,7 @@
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameDefine.h"
+#include "game/core/LobbyModule.h"
 #include "game/core/PlayerController.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/GameModule.h"
@@ -74,8 +75,8 @@ const Entry kEntries[] = {
     {"RewatchGuideModule", Ui, false},
     {"GameModeModule", Ui, false},
     {"PlayGuideModule_Entrance", Ui, false},
-    {"PlayGuideModule_Tip", Guide, false},
-    {"PlayGuideModule_LongTip", Guide, false},
+    {"PlayGuideModule_Tip", Ui, false},
+    {"PlayGuideModule_LongTip", Ui, false},
     {"PlayGuide_FirstScore", Ui, false},
     {"PlayGuide_FirstDrop", Ui, false},
     {"PlayGuide_FollowSuit", Ui, false},
@@ -86,7 +87,7 @@ const Entry kEntries[] = {
     {"PlayGuide_SelectTrump", Guide, false},
     {"PlayGuide_GameBtn", Guide, false},
     {"PlayGuide_ForeCards", Guide, false},
-    {"HeadModule", Ui, false},
+    {"HeadModule", Other, false},
     {"SkipBtnModule", Other, false},
     {"SkipGuideModule", Other, false},
     {"CardObj", Game, true},
@@ -119,6 +120,7 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     engine::Audio::setDevice(audio_);
     KorvaneFrame::UI::FrameworkComponents::Register();
     TableComponents::Register();
+    LobbyModule::RegisterType();
     GameScene::Build(*engine_);
     engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
     ASSERT_NE(canvas, nullptr);
@@ -200,6 +202,8 @@ TEST_P(TemplateGallery, OpensCleanly) {
     ASSERT_NE(obj, nullptr);
     EXPECT_TRUE(obj->activeInHierarchy());
   } else {
+    // The loading screen shows before the table exists.
+    if (e.canvas == Bg) ui().CloseModuleWithoutAnime("GameModule");
     ui().LoadModule(e.name, e.canvas);
     auto* module = ui().FindModule(e.name);
     ASSERT_NE(module, nullptr);
@@ -207,7 +211,9 @@ TEST_P(TemplateGallery, OpensCleanly) {
   }
   // Show animations run on unscaled time; a second is more than any of them.
   engine_->stepFrames(60);
-  EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0)
+  // The loading screen's start-up reports a read strategy file at error level, as its debug line.
+  const int expected = log.count(engine::LogLevel::Error, "Has AD strategyConfig");
+  EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error) - expected, 0)
       << e.name << " logged:" << logText(log);
 
   fs::create_directories(fs::path(QUELT_TEST_ARTIFACTS) / "templates");

@@ -114,7 +114,6 @@ TEST_F(UiBindingsTest, TemplatesLoadByTheAssetPathTable) {
   EXPECT_EQ(quit->name(), "QuitGameModule");
   EXPECT_EQ(assets->GetAssetByName<engine::UiTemplate>("QuitGameModule"), quit) << "kept for the run";
   EXPECT_NE(assets->GetAssetByName<engine::UiTemplate>("FlyTextObj"), nullptr) << "effects live under UI/Effects";
-  EXPECT_EQ(assets->GetAssetByName<engine::UiTemplate>("StatisticModule"), nullptr);
   EXPECT_THROW(assets->GetAssetByName<engine::UiTemplate>("NoSuchModule"), engine::LookupError);
 }
 

@@ -184,7 +184,6 @@ TEST_F(UiModuleTest, MissingTemplatesFailClearly) {
   };
   const Case cases[] = {
       {"NoSuchModule", "NoSuchModule不存在！！！！！！"},        // not in the asset path table
-      {"StatisticModule", "StatisticModule不存在！！！！！！"},  // in the table, no file
       {"RateDialog", "RateDialog carries no module component"},  // a root without a module
   };
   for (const auto& c : cases) {

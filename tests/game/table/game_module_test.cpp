@@ -237,19 +237,23 @@ TEST_F(GameModuleTest, ButtonsRefuseDuringTheRoundEndAndBeforeTheBidding) {
   EXPECT_FALSE(table->gameModeMask->activeSelf());
   EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 
-  // Otherwise the dialogs load by name (not made yet: the pool says so).
+  // Otherwise the dialogs load by name.
+  auto opened = [&](const char* name) {
+    auto* m = ui().FindModule(name);
+    return m && m->object()->activeInHierarchy();
+  };
   Click("SettingBtn#");
   EXPECT_TRUE(table->isLookingOther());
   EXPECT_TRUE(paused->isPaused());
-  EXPECT_TRUE(log.contains("SettingModule不存在！！！！！！"));
+  EXPECT_TRUE(opened("SettingModule"));
   table->isLookingOther(false);
   table->SetGameModeBtnState(true, false);
   Click("GameMode#");
   EXPECT_TRUE(table->gameModeMask->activeSelf());
   EXPECT_TRUE(table->isLookingOther());
-  EXPECT_TRUE(log.contains("GameModeModule不存在！！！！！！"));
+  EXPECT_TRUE(opened("GameModeModule"));
   table->ClickOpenHeadPanel(0);
-  EXPECT_TRUE(log.contains("HeadModule不存在！！！！！！"));
+  EXPECT_TRUE(opened("HeadModule"));
 
   // The guided game: a refused toast, no dialog, the avatar untouched.
   guide.on = true;
