@@ -13,6 +13,9 @@ class IGuideManager {
   // The guided game is at its first-trump step, and that step's window.
   virtual bool IsFirstTrumpGuide() const { return false; }
   virtual void ShowPlayGuide_FirstTrump() {}
+  // The guided game is at its trump-broken step, and that step's window.
+  virtual bool IsTrumpBrokenGuide() const { return false; }
+  virtual void ShowPlayGuide_TrumpBroken() {}
 };
 
 }  // namespace Korvane::Quelt

@@ -187,6 +187,7 @@ void AnimationManager::AfterDropThisCard(CardInstance* card) {
     }
   }
   if (card->cardSuit == gc->trumpSuit()) gc->trumpBroken = true;
+  if (auto* table = dynamic_cast<GameModule*>(&GameLinks::gameModule())) table->CheckTrumpBroken();
   if (card->owner && card->owner->playerID != 0) {
     if (ISimpleAI* ai = card->owner->mySimpleAI())
       if (PlayerCardSuit* panel = ai->myPlayerCardSuit()) panel->UpdateCardSuitState();

@@ -1,13 +1,29 @@
 #include "game/table/TableComponents.h"
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TemplateContext.h"
 #include "engine/ui/TemplateProps.h"
+#include "engine/ui/Text.h"
+#include "engine/view/View.h"
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerCardSuit.h"
+#include "game/table/BagPenaltyText.h"
 #include "game/table/CardView.h"
+#include "game/table/FlyText.h"
 #include "game/table/GameModule.h"
+#include "game/table/NilFinesText.h"
+#include "game/table/RoundCompleteAnim.h"
+#include "game/table/SpadesBrokenAnima.h"
+#include "game/table/WinAnimation.h"
 
 namespace Korvane::Quelt {
 
@@ -28,12 +44,110 @@ engine::Component* MakePlayerCardSuit(engine::Object* o, const pugi::xml_node& n
   return panel;
 }
 
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> out;
+  std::istringstream in(list);
+  for (std::string item; in >> item;) out.push_back(item);
+  return out;
+}
+
+// The component T of the object at the path in attribute `attr`, into `field`.
+template <class T>
+void Ref(engine::Object* o, const pugi::xml_node& node, const engine::Props& p, const char* attr, T*& field) {
+  p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current())
+    ctx->reference<T>(o, node, attr, [&field](T* t) { field = t; });
+}
+
+// <FlyText flyRect="..." stepText="..."/>
+engine::Component* MakeFlyText(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<FlyText>();
+  Ref(o, node, p, "flyRect", c->flyRect);
+  Ref(o, node, p, "stepText", c->stepText);
+  p.checkAllUsed();
+  return c;
+}
+
+// <BagPenaltyText|NilFinesText myRect="..." nilText="..." myCanvasGroup="..."/>
+template <class T>
+engine::Component* MakeNilText(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<T>();
+  Ref(o, node, p, "myRect", c->myRect);
+  Ref(o, node, p, "nilText", c->nilText);
+  Ref(o, node, p, "myCanvasGroup", c->myCanvasGroup);
+  p.checkAllUsed();
+  return c;
+}
+
+// <RoundCompleteAnim myRect="..." finisheImage="..."/>
+engine::Component* MakeRoundCompleteAnim(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<RoundCompleteAnim>();
+  Ref(o, node, p, "myRect", c->myRect);
+  Ref(o, node, p, "finisheImage", c->finisheImage);
+  p.checkAllUsed();
+  return c;
+}
+
+// <SpadesBrokenAnima myRect="..." viewList="path path ..." brokenImage="..." spadeImage="..."
+//                    leftImage="..." rightImage="..."/>
+engine::Component* MakeSpadesBrokenAnima(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<SpadesBrokenAnima>();
+  Ref(o, node, p, "myRect", c->myRect);
+  Ref(o, node, p, "brokenImage", c->brokenImage);
+  Ref(o, node, p, "spadeImage", c->spadeImage);
+  Ref(o, node, p, "leftImage", c->leftImage);
+  Ref(o, node, p, "rightImage", c->rightImage);
+  p.use("viewList");
+  if (auto* ctx = engine::TemplateContext::current()) {
+    const std::vector<std::string> views = SplitList(p.str("viewList"));
+    ctx->later([ctx, o, node, views, c] {
+      for (const std::string& path : views) {
+        engine::Object* target = ctx->findFrom(o, path);
+        auto* view = target ? target->getComponent<engine::View>() : nullptr;
+        if (!view) ctx->fail(node, "viewList: no view at \"" + path + "\"");
+        c->viewList.push_back(view);
+      }
+    });
+  }
+  p.checkAllUsed();
+  return c;
+}
+
+// <WinAnimation centerImage="..." centerSprites="Table/Name Table/Name ..."/>
+engine::Component* MakeWinAnimation(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<WinAnimation>();
+  Ref(o, node, p, "centerImage", c->centerImage);
+  for (const std::string& name : SplitList(p.str("centerSprites"))) {
+    auto sprite = engine::SpriteLibrary::find(name);
+    if (!sprite) p.fail("centerSprites", "no sprite \"" + name + "\"");
+    c->centerSprites.push_back(std::move(sprite));
+  }
+  p.checkAllUsed();
+  return c;
+}
+
 }  // namespace
 
 void TableComponents::Register() {
+  using engine::ComponentRegistry;
   GameModule::RegisterType();
   CardView::RegisterType();
-  engine::ComponentRegistry::add<PlayerCardSuit>("PlayerCardSuit", &MakePlayerCardSuit);
+  ComponentRegistry::add<PlayerCardSuit>("PlayerCardSuit", &MakePlayerCardSuit);
+  ComponentRegistry::add<FlyText>("FlyText", &MakeFlyText);
+  ComponentRegistry::add<BagPenaltyText>("BagPenaltyText", &MakeNilText<BagPenaltyText>);
+  ComponentRegistry::add<NilFinesText>("NilFinesText", &MakeNilText<NilFinesText>);
+  ComponentRegistry::add<RoundCompleteAnim>("RoundCompleteAnim", &MakeRoundCompleteAnim);
+  ComponentRegistry::add<SpadesBrokenAnima>("SpadesBrokenAnima", &MakeSpadesBrokenAnima);
+  ComponentRegistry::addMethod("SpadesBrokenAnima", "ChangeImage", &SpadesBrokenAnima::ChangeImage);
+  ComponentRegistry::addMethod("SpadesBrokenAnima", "FadeAnime", &SpadesBrokenAnima::FadeAnime);
+  ComponentRegistry::addMethod("SpadesBrokenAnima", "OnFadeFinish", &SpadesBrokenAnima::OnFadeFinish);
+  ComponentRegistry::add<WinAnimation>("WinAnimation", &MakeWinAnimation);
+  ComponentRegistry::addMethod("WinAnimation", "SetCenterImage", &WinAnimation::SetCenterImage);
   GameLinks::SetCardViewFactory(&CardView::Create);
 }
 

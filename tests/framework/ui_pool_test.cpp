@@ -6,6 +6,7 @@
 
 #include "engine/core/LookupError.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/ui/ModuleObject.h"
 #include "framework/ui/ObjectPool.h"
 #include "framework/ui/PoolObject.h"
@@ -82,9 +83,13 @@ TEST_F(UiPoolTest, FormsWithAnInitNeedAPoolObjectAndMissingTemplatesSpawnNothing
   EXPECT_THROW(pool().SpawnObject("Happy"), engine::LookupError);
   engine::Log::Capture log;
   EXPECT_EQ(pool().SpawnObject("Nothing"), nullptr);
-  EXPECT_EQ(pool().SpawnObject("Sad", uiCanvas(), engine::Vec2{}), nullptr);
+  // A name the asset path table knows whose template file is not there.
+  auto* assets = Korvane::Quelt::AssetManager::GetInstance();
+  assets->GetAssetPathByName("Happy");
+  (*assets->assetPathDictionary)["Unauthored"] = "UI/Effects/Unauthored";
+  EXPECT_EQ(pool().SpawnObject("Unauthored", uiCanvas(), engine::Vec2{}), nullptr);
   EXPECT_EQ(log.count(engine::LogLevel::Error, "Nothing不存在！！！！！！"), 1);
-  EXPECT_EQ(log.count(engine::LogLevel::Error, "Sad不存在！！！！！！"), 1);
+  EXPECT_EQ(log.count(engine::LogLevel::Error, "Unauthored不存在！！！！！！"), 1);
 }
 
 }  // namespace

@@ -434,7 +434,9 @@ TEST_F(GameModuleTest, SuitPanelsAndTrumpBanner) {
   EXPECT_EQ(guide.firstTrumpShown, 1);
   table->CheckTrumpBroken();
   EXPECT_EQ(guide.firstTrumpShown, 1);
-  // The banner template comes with the round-end effects; until then its load is reported.
+  // At the first-trump step the banner follows the step window on the delay service.
+  EXPECT_EQ(table->object()->find("SBroke"), nullptr);
   Seconds(0.1f);
-  EXPECT_TRUE(log.contains("SBroke"));
+  EXPECT_NE(table->object()->find("SBroke"), nullptr);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0);
 }
