@@ -75,15 +75,9 @@ TEST_F(AssetData, AssetPathTableNamesEveryTemplateOnce) {
 
 TEST_F(AssetData, EveryAssetPathResolves) {
   auto* assets = Korvane::Quelt::AssetManager::GetInstance();
-  std::vector<std::string> missing;
   for (const auto& t : kTemplates) {
     std::string path = assets->GetAssetPathByName(t);
-    if (!engine_->resources().find(path, {".xml"})) missing.push_back(path);
-  }
-  if (!missing.empty()) {
-    std::string list;
-    for (auto& m : missing) list += " " + m;
-    GTEST_SKIP() << missing.size() << " of " << kTemplates.size() << " templates are not authored yet:" << list;
+    EXPECT_TRUE(engine_->resources().find(path, {".xml"})) << t << ": " << path << " is not authored";
   }
 }
 
