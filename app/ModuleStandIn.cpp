@@ -11,6 +11,7 @@
 #include "game/core/LobbyModule.h"
 #include "game/guide/GuideManager.h"
 #include "game/profile/PlayerAchievement.h"
+#include "game/profile/ProfileComponents.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardController.h"
 #include "game/table/CardPosManager.h"
@@ -59,6 +60,7 @@ void ModuleStandIn::Install() {
   // The table screen registers itself when it is created.
   LobbyModule::RegisterType();
   TableComponents::Register();
+  ProfileComponents::Register();
   GameModule::autoPlayHumanTurn = true;
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
   GameLinks::Set(static_cast<ICardController*>(CardController::GetInstance()));

@@ -35,6 +35,7 @@
 #include "game/core/GameDefine.h"
 #include "game/core/LobbyModule.h"
 #include "game/core/PlayerController.h"
+#include "game/profile/ProfileComponents.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/GameModule.h"
 #include "game/table/TableComponents.h"
@@ -120,6 +121,7 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     engine::Audio::setDevice(audio_);
     KorvaneFrame::UI::FrameworkComponents::Register();
     TableComponents::Register();
+    ProfileComponents::Register();
     LobbyModule::RegisterType();
     GameScene::Build(*engine_);
     engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();

@@ -11,7 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/DefaultModule.h"
 #include "game/core/FinishGameManger.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/TableLinks.h"
@@ -57,6 +59,26 @@ struct FakeTheme : IChangeThemModule {
   void SaveThemeUnlock() override { ++saved; }
 };
 
+// The settings and mode dialogs belong to the profile layer, which this suite
+// does not link: plain dialogs under their template types, whose Done and Back
+// close them and whose other handlers do nothing.
+void RegisterDialogStandIns() {
+  using engine::ComponentRegistry;
+  const auto plain = [](engine::Object* o, const pugi::xml_node&) -> engine::Component* {
+    return o->addComponent<DefaultModule>();
+  };
+  const auto nothing = [](engine::Component*, const engine::HandlerArg&) {};
+  ComponentRegistry::add<DefaultModule>("SettingModule", plain);
+  ComponentRegistry::addMethod("SettingModule", "OnDoneBtnClick", &DefaultModule::OnNoBtnClick);
+  for (const char* h : {"OnSpeedValueChange", "OnSoundValueChange", "OnShowSuitChange", "OnLanguageChange",
+                        "OnTutorialClick", "OnRuleClick", "OnStatisticBtnClick", "OnChangeThemeClick"})
+    ComponentRegistry::addMethod("SettingModule", h, nothing);
+  ComponentRegistry::add<DefaultModule>("RuleGameModeModule", plain);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &DefaultModule::OnNoBtnClick);
+  for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum"})
+    ComponentRegistry::addMethod("RuleGameModeModule", h, nothing);
+}
+
 struct GameModuleTest : TableTest {
   FakeGuide guide;
   FakeTips tips;
@@ -65,6 +87,7 @@ struct GameModuleTest : TableTest {
   FakeTheme theme;
 
   void SetUp() override {
+    RegisterDialogStandIns();
     TableTest::SetUp();
     GameLinks::Set(&guide);
     TableLinks::Set(&tips);

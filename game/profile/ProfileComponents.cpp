@@ -1,0 +1,141 @@
+#include "game/profile/ProfileComponents.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/TemplateContext.h"
+#include "engine/ui/TemplateProps.h"
+#include "engine/ui/Text.h"
+#include "engine/view/View.h"
+#include "game/profile/RuleGameModeModule.h"
+#include "game/profile/SettingModule.h"
+
+namespace Korvane::Quelt {
+
+using engine::ComponentRegistry;
+
+namespace {
+
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> out;
+  std::istringstream in(list);
+  for (std::string item; in >> item;) out.push_back(item);
+  return out;
+}
+
+// Sprites by "Table/Name", separated by spaces; exactly `count` of them unless count is 0.
+std::vector<std::shared_ptr<engine::Sprite>> SpriteList(const engine::Props& p, const char* attr, size_t count) {
+  std::vector<std::shared_ptr<engine::Sprite>> out;
+  for (const std::string& name : SplitList(p.str(attr))) {
+    auto sprite = engine::SpriteLibrary::find(name);
+    if (!sprite) p.fail(attr, "no sprite \"" + name + "\"");
+    out.push_back(std::move(sprite));
+  }
+  if (count && out.size() != count) p.fail(attr, "needs " + std::to_string(count) + " sprites");
+  return out;
+}
+
+template <size_t N>
+std::array<std::shared_ptr<engine::Sprite>, N> SpriteArray(const engine::Props& p, const char* attr) {
+  std::array<std::shared_ptr<engine::Sprite>, N> out;
+  const auto list = SpriteList(p, attr, N);
+  std::copy(list.begin(), list.end(), out.begin());
+  return out;
+}
+
+// N object paths, separated by spaces, each resolved to its T once the tree exists.
+template <class T, size_t N>
+void ReferenceArray(engine::TemplateContext* ctx, engine::Object* o, const pugi::xml_node& node, const char* attr,
+                    std::array<T*, N>* out) {
+  const std::vector<std::string> paths = SplitList(node.attribute(attr).value());
+  if (paths.size() != N) ctx->fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
+  ctx->later([ctx, o, node, attr, paths, out] {
+    for (size_t i = 0; i < N; ++i) {
+      engine::Object* target = ctx->findFrom(o, paths[i]);
+      T* t = target ? target->getComponent<T>() : nullptr;
+      if (!t) ctx->fail(node, std::string(attr) + ": nothing fitting at \"" + paths[i] + "\"");
+      (*out)[i] = t;
+    }
+  });
+}
+
+// <SettingModule myUIView="." speedSlider="..." soundSlider="..." showSuitSlider="..." languageSlider="..."
+//                bgMaskImage="..." themeLogoSprites="Table/Logo0 Table/Logo1 Table/Logo2" defaultColor="#00000070"/>
+engine::Component* MakeSettingModule(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* m = o->addComponent<SettingModule>();
+  m->themeLogoSprites = SpriteList(p, "themeLogoSprites", 0);
+  m->defaultColor = p.color("defaultColor", m->defaultColor);
+  const char* refs[] = {"myUIView", "speedSlider", "soundSlider", "showSuitSlider", "languageSlider", "bgMaskImage"};
+  for (const char* attr : refs) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::View>(o, node, "myUIView", [m](engine::View* v) { m->myUIView = v; });
+    ctx->reference<engine::Slider>(o, node, "speedSlider", [m](engine::Slider* s) { m->speedSlider = s; });
+    ctx->reference<engine::Slider>(o, node, "soundSlider", [m](engine::Slider* s) { m->soundSlider = s; });
+    ctx->reference<engine::Slider>(o, node, "showSuitSlider", [m](engine::Slider* s) { m->showSuitSlider = s; });
+    ctx->reference<engine::Slider>(o, node, "languageSlider", [m](engine::Slider* s) { m->languageSlider = s; });
+    ctx->reference<engine::Image>(o, node, "bgMaskImage", [m](engine::Image* i) { m->bgMaskImage = i; });
+  }
+  p.checkAllUsed();
+  return m;
+}
+
+// <RuleGameModeModule myUIView="." AiSelectPanel="..." modeTextArr="5 paths" modeSelectWidgtArr="5 paths"
+//                     LevelPointArr="3 paths" LevelTextArr="3 paths" RoundPointArr="6 paths" RoundTextArr="6 paths"
+//                     btnSprite="plain chosen" pointSprite="plain chosen" SelectColor="..." DefaultColor="..."/>
+engine::Component* MakeRuleGameModeModule(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* m = o->addComponent<RuleGameModeModule>();
+  m->btnSprite = SpriteArray<2>(p, "btnSprite");
+  m->pointSprite = SpriteArray<2>(p, "pointSprite");
+  m->SelectColor = p.color("SelectColor", m->SelectColor);
+  m->DefaultColor = p.color("DefaultColor", m->DefaultColor);
+  const char* refs[] = {"myUIView",      "AiSelectPanel", "modeTextArr", "modeSelectWidgtArr",
+                        "LevelPointArr", "LevelTextArr",  "RoundPointArr", "RoundTextArr"};
+  for (const char* attr : refs) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::View>(o, node, "myUIView", [m](engine::View* v) { m->myUIView = v; });
+    ctx->reference<engine::RectTransform>(o, node, "AiSelectPanel", [m](engine::RectTransform* r) { m->AiSelectPanel = r; });
+    ReferenceArray(ctx, o, node, "modeTextArr", &m->modeTextArr);
+    ReferenceArray(ctx, o, node, "modeSelectWidgtArr", &m->modeSelectWidgtArr);
+    ReferenceArray(ctx, o, node, "LevelPointArr", &m->LevelPointArr);
+    ReferenceArray(ctx, o, node, "LevelTextArr", &m->LevelTextArr);
+    ReferenceArray(ctx, o, node, "RoundPointArr", &m->RoundPointArr);
+    ReferenceArray(ctx, o, node, "RoundTextArr", &m->RoundTextArr);
+  }
+  p.checkAllUsed();
+  return m;
+}
+
+}  // namespace
+
+void ProfileComponents::Register() {
+  ComponentRegistry::add<SettingModule>("SettingModule", &MakeSettingModule);
+  ComponentRegistry::addMethod("SettingModule", "OnDoneBtnClick", &SettingModule::OnDoneBtnClick);
+  ComponentRegistry::addMethod("SettingModule", "OnSpeedValueChange", &SettingModule::OnSpeedValueChange);
+  ComponentRegistry::addMethod("SettingModule", "OnSoundValueChange", &SettingModule::OnSoundValueChange);
+  ComponentRegistry::addMethod("SettingModule", "OnShowSuitChange", &SettingModule::OnShowSuitChange);
+  ComponentRegistry::addMethod("SettingModule", "OnLanguageChange", &SettingModule::OnLanguageChange);
+  ComponentRegistry::addMethod("SettingModule", "OnTutorialClick", &SettingModule::OnTutorialClick);
+  ComponentRegistry::addMethod("SettingModule", "OnRuleClick", &SettingModule::OnRuleClick);
+  ComponentRegistry::addMethod("SettingModule", "OnStatisticBtnClick", &SettingModule::OnStatisticBtnClick);
+  ComponentRegistry::addMethod("SettingModule", "OnChangeThemeClick", &SettingModule::OnChangeThemeClick);
+
+  ComponentRegistry::add<RuleGameModeModule>("RuleGameModeModule", &MakeRuleGameModeModule);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnClickSelectMode", &RuleGameModeModule::OnClickSelectMode);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnChangeAiTypeValue", &RuleGameModeModule::OnChangeAiTypeValue);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnChangeRoundNum", &RuleGameModeModule::OnChangeRoundNum);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &RuleGameModeModule::OnBackBtnClick);
+}
+
+}  // namespace Korvane::Quelt

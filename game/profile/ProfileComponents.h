@@ -1,0 +1,14 @@
+#pragma once
+// What the profile layer adds before its templates load: the template types of
+// the settings dialog ("SettingModule") and the mode dialog
+// ("RuleGameModeModule", the module "GameModeModule"), with their handler
+// methods. Call once per engine, after the framework's and the table's
+// components; calling again does no harm.
+namespace Korvane::Quelt {
+
+class ProfileComponents {
+ public:
+  static void Register();
+};
+
+}  // namespace Korvane::Quelt

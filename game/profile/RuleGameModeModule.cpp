@@ -1,0 +1,106 @@
+#include "game/profile/RuleGameModeModule.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIWidget.h"
+#include "game/core/GameConstThisGame.h"
+#include "game/table/GameModule.h"
+
+namespace Korvane::Quelt {
+
+using KorvaneFrame::UI::UIManager;
+
+namespace {
+
+// One row: the chosen entry's picture and label stand out, the others are plain.
+template <size_t N>
+void DrawRow(const std::array<engine::Image*, N>& pictures, const std::array<engine::Text*, N>& labels, int chosen,
+             const std::array<RuleGameModeModule::SpritePtr, 2>& sprites, engine::Color selected, engine::Color plain) {
+  for (int i = 0; i < static_cast<int>(N); ++i) {
+    const bool on = i == chosen;
+    if (pictures[i]) pictures[i]->setSprite(sprites[on ? 1 : 0]);
+    if (labels[i]) labels[i]->setColor(on ? selected : plain);
+  }
+}
+
+}  // namespace
+
+GameModule* RuleGameModeModule::Table() {
+  if (!_gameModule.get())
+    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
+      _gameModule = table->weakAs(table);
+  return _gameModule.get();
+}
+
+void RuleGameModeModule::OpenModuleView() {
+  UIModuleBase::OpenModuleView();
+  playSound = false;
+  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
+  InitSelectModeBtnState();
+  // The rows have fixed places here, so AiSelectPanel needs no layout pass after opening.
+  playSound = true;
+}
+
+void RuleGameModeModule::InitSelectModeBtnState() {
+  FindWidget("BackBtn#")->object()->setActive(true);
+  FindWidget("PlayBtn#")->object()->setActive(true);
+  GameModule* table = Table();
+  if (!table) return;
+  table->changeNumber = static_cast<int>(GameConstThisGame::gameMode);
+  // A length that is none of the six leaves every length marker plain.
+  const auto at = std::find(roundsArr.begin(), roundsArr.end(), GameConstThisGame::roundNum);
+  table->roundSelectIndex = at == roundsArr.end() ? -1 : static_cast<int>(at - roundsArr.begin());
+  table->aiTypeNumber = static_cast<int>(GameConstThisGame::aiTpye);
+  Reflash();
+}
+
+void RuleGameModeModule::Reflash() {
+  GameModule* table = Table();
+  if (!table) return;
+  engine::Object* frame = FindWidget("SelectBox#")->object();
+  for (int i = 0; i < static_cast<int>(modeSelectWidgtArr.size()); ++i) {
+    engine::Image* button = modeSelectWidgtArr[i];
+    const bool on = i == table->changeNumber;
+    if (button) button->setSprite(btnSprite[on ? 1 : 0]);
+    if (modeTextArr[i]) modeTextArr[i]->setColor(on ? SelectColor : DefaultColor);
+    if (on && button) {
+      frame->setParent(button->object());
+      if (auto* rect = engine::RectTransform::of(frame)) rect->setLocalPosition({0.f, 0.f, 0.f});
+    }
+  }
+  DrawRow(LevelPointArr, LevelTextArr, table->aiTypeNumber, pointSprite, SelectColor, DefaultColor);
+  DrawRow(RoundPointArr, RoundTextArr, table->roundSelectIndex, pointSprite, SelectColor, DefaultColor);
+}
+
+void RuleGameModeModule::Choose(int GameModule::*field, int index) {
+  GameModule* table = Table();
+  if (!playSound || !table || table->*field == index) return;
+  if (SoundManager::instance) SoundManager::instance->PlaySoundWithoutDuplicate(SoundType::SwitchBtn);
+  table->*field = index;
+  Reflash();
+}
+
+void RuleGameModeModule::OnClickSelectMode(int selectIndex) { Choose(&GameModule::changeNumber, selectIndex); }
+void RuleGameModeModule::OnChangeAiTypeValue(int aiTypeNumber) { Choose(&GameModule::aiTypeNumber, aiTypeNumber); }
+void RuleGameModeModule::OnChangeRoundNum(int roundSelectIndex) { Choose(&GameModule::roundSelectIndex, roundSelectIndex); }
+
+void RuleGameModeModule::OnBackBtnClick() {
+  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
+  CloseThisView();
+}
+
+void RuleGameModeModule::CloseThisView() {
+  if (GameModule* table = Table()) {
+    table->isLookingOther(false);
+    if (table->gameModeMask) table->gameModeMask->setActive(false);
+  }
+  CloseModuleViewAnime();
+}
+
+}  // namespace Korvane::Quelt

@@ -1,0 +1,362 @@
+// The settings and mode dialogs over the table, opened by the table's buttons:
+// each comes back out (Done, Back, the back key) with the tweens running, the
+// table uncovered and its mask down; the switches follow the settings and
+// save them; the language switch relabels the dialog and the table; the mode
+// dialog starts from the running match's rules and forgets what Back leaves.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Storage.h"
+#include "engine/locale/DeviceLocale.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/GameScene.h"
+#include "framework/assets/SpriteManger.h"
+#include "framework/localization/LanguageService.h"
+#include "framework/tool/SystemDefine.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIViewController.h"
+#include "framework/ui/UIWidget.h"
+#include "framework/widgets/CanvasSize.h"
+#include "framework/widgets/WidgetComponents.h"
+#include "game/core/GameConst.h"
+#include "game/core/GameConstThisGame.h"
+#include "game/core/GameController.h"
+#include "game/core/GameDefine.h"
+#include "game/core/PlayerController.h"
+#include "game/core/PlayerInfo.h"
+#include "game/profile/ProfileComponents.h"
+#include "game/profile/RuleGameModeModule.h"
+#include "game/profile/SettingModule.h"
+#include "game/table/GameModule.h"
+#include "game/table/TableComponents.h"
+
+using namespace Korvane::Quelt;
+namespace fs = std::filesystem;
+
+namespace {
+
+using engine::AudioCall;
+
+class SettingDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::setConsole(false);
+    engine::DeviceLocale::setLanguageOverride("en");
+    dir_ = fs::temp_directory_path() / ("quelt_profile_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    engine::EngineConfig config;
+    config.dataDir = dir_;
+    engine_.emplace(config);
+    audio_ = std::make_shared<engine::NullAudioDevice>();
+    engine::Audio::setDevice(audio_);
+    KorvaneFrame::UI::FrameworkComponents::Register();
+    KorvaneFrame::UI::WidgetComponents::Register();
+    TableComponents::Register();
+    ProfileComponents::Register();
+    GameScene::Build(eng());
+    engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
+    ASSERT_NE(canvas, nullptr);
+    canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
+    eng().stepFrames(2);
+    LanguageService::Instance();
+    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
+    SpriteManger::Init();
+    Seat(GameMode::Normal);
+    ui().LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
+    table = dynamic_cast<GameModule*>(ui().FindModule("GameModule"));
+    ASSERT_NE(table, nullptr);
+    eng().step();
+    table->SetGameModeBtnState(true, false);
+  }
+
+  void TearDown() override {
+    engine::Tweens::playAll();
+    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
+    GameConst::Reset();
+    GameConstThisGame::Reset();
+    GameController::defaultSuitOrder = GameDefine::spadeTrumpDefaultSuitOrder;
+    if (engine_) engine_->setBackend(nullptr);
+    engine_.reset();
+    backend_.reset();
+    fs::remove_all(dir_);
+    engine::DeviceLocale::setLanguageOverride("");
+    engine::Log::setConsole(true);
+  }
+
+  engine::Engine& eng() { return *engine_; }
+  KorvaneFrame::UI::UIManager& ui() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
+  void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f + 0.5f)); }
+  void Tap(const std::string& name) { engine::InputInjector(eng()).tap(name); }
+  void BackKey() { engine::InputInjector(eng()).key(engine::Key::Back); }
+
+  void Seat(GameMode mode) {
+    GameConstThisGame::gameMode = mode;
+    PlayerController::GetInstance()->CreatePlayers();
+    for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) p->PlayerInfoSmallInit();
+    GameController::GetInstance()->GameControllerSmallInit();
+  }
+  PlayerInfo* Player(int i) { return PlayerController::GetInstance()->playerInfos[i]; }
+
+  // The table's button, then the show animation.
+  template <class T>
+  T* Open(const char* button, const char* module) {
+    Tap(button);
+    Seconds(0.4f);
+    auto* m = dynamic_cast<T*>(ui().FindModule(module));
+    EXPECT_TRUE(m && m->object()->activeInHierarchy()) << module << " did not open";
+    return m;
+  }
+  std::string TextOf(KorvaneFrame::UI::UIModuleBase* m, const std::string& widget) {
+    return m->FindWidget(widget)->text()->text();
+  }
+  int Plays(const std::string& clip) {
+    int n = 0;
+    for (const auto& c : audio_->calls(AudioCall::Kind::Play)) n += c.clip == "Sound/" + clip;
+    return n;
+  }
+  size_t OpenDialogs() { return UIViewController::Instance()->currentPresendingViewStack.size(); }
+  std::string SettingFile() { return engine::Storage::readFile(dir_ / "GameSetting.xml").value_or("<missing>"); }
+
+  GameModule* table = nullptr;
+  fs::path dir_;
+  std::optional<engine::Engine> engine_;
+  std::unique_ptr<engine::SdlBackend> backend_;
+  std::shared_ptr<engine::NullAudioDevice> audio_;
+};
+
+// ---------------------------------------------------------------------------
+// Settings
+
+TEST_F(SettingDialogs, SettingsComeBackOutByDoneAndByTheBackKey) {
+  engine::Log::Capture log;
+  auto running = engine::Tweens::value(0.f, 1.f, 60.f, [](float) {})->setTarget(table);
+  struct Leg {
+    const char* exit;
+    std::function<void(SettingModule&)> change;
+    const char* saved;
+  };
+  const Leg legs[] = {
+      {"Done", [](SettingModule& m) { m.speedSlider->setValue(1.f); }, "<GameSpeed>True</GameSpeed>"},
+      {"back key", [](SettingModule& m) { m.showSuitSlider->setValue(0.f); }, "<showSuit>True</showSuit>"},
+  };
+  for (const Leg& leg : legs) {
+    SCOPED_TRACE(leg.exit);
+    auto* setting = Open<SettingModule>("SettingBtn#", "SettingModule");
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(table->isLookingOther());
+    EXPECT_TRUE(running->isPaused());
+    EXPECT_EQ(OpenDialogs(), 1u);
+    leg.change(*setting);
+    EXPECT_EQ(SettingFile().find(leg.saved), std::string::npos) << "saved only on the way out";
+
+    const int clicks = Plays("OpenView");
+    if (std::string(leg.exit) == "Done") Tap("DoneBtn");
+    else BackKey();
+    EXPECT_NE(SettingFile().find(leg.saved), std::string::npos) << SettingFile();
+    EXPECT_EQ(Plays("OpenView"), clicks + 1);
+    EXPECT_FALSE(running->isPaused());
+    EXPECT_FALSE(table->isLookingOther());
+    EXPECT_EQ(OpenDialogs(), 0u);
+    // The mask fades out in 0.4 s (0.2 s in quick game) and the dialog switches off.
+    Seconds(0.45f);
+    EXPECT_FALSE(setting->object()->activeSelf());
+  }
+  EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SettingDialogs, SwitchesTakeEffectAtOnce) {
+  // Opening sets the switches from the settings, silently.
+  GameConst::quickGame = true;
+  GameConst::soundsOpen = false;
+  GameConst::showSuit = true;
+  auto* setting = Open<SettingModule>("SettingBtn#", "SettingModule");
+  ASSERT_NE(setting, nullptr);
+  EXPECT_EQ(setting->speedSlider->value(), 1.f);
+  EXPECT_EQ(setting->soundSlider->value(), 1.f);
+  EXPECT_EQ(setting->showSuitSlider->value(), 0.f);
+  EXPECT_EQ(setting->languageSlider->value(), 0.f);
+  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Quick");
+  EXPECT_EQ(TextOf(setting, "OptionText_Sound#"), "Off");
+  EXPECT_EQ(TextOf(setting, "OptionText_ShowSuit#"), "On");
+  EXPECT_EQ(TextOf(setting, "OptionText_Language#"), "English");
+  EXPECT_EQ(Plays("SwitchBtn"), 0);
+
+  struct Case {
+    engine::Slider* SettingModule::*slider;
+    float value;
+    std::function<bool()> applied;
+    const char* label;
+    const char* text;
+    bool click;
+  };
+  const Case cases[] = {
+      {&SettingModule::speedSlider, 0.f, [&] { return !GameConst::quickGame && eng().time().timeScale() == 1.f; },
+       "OptionText_Speed#", "Normal", true},
+      {&SettingModule::speedSlider, 1.f, [&] { return GameConst::quickGame && eng().time().timeScale() == 2.f; },
+       "OptionText_Speed#", "Quick", true},
+      {&SettingModule::soundSlider, 0.f, [] { return GameConst::soundsOpen && engine::Audio::volume() == 1.f; },
+       "OptionText_Sound#", "On", true},
+      {&SettingModule::soundSlider, 1.f, [] { return !GameConst::soundsOpen && engine::Audio::volume() == 0.f; },
+       "OptionText_Sound#", "Off", false},
+      {&SettingModule::showSuitSlider, 1.f,
+       [&] { return !GameConst::showSuit && !table->FindWidget("CardSuitBg1#")->object()->activeSelf(); },
+       "OptionText_ShowSuit#", "Off", true},
+      {&SettingModule::showSuitSlider, 0.f,
+       [&] { return GameConst::showSuit && table->FindWidget("CardSuitBg3#")->object()->activeSelf(); },
+       "OptionText_ShowSuit#", "On", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + c.text);
+    audio_->clearCalls();
+    (setting->*c.slider)->setValue(c.value);
+    EXPECT_TRUE(c.applied());
+    EXPECT_EQ(TextOf(setting, c.label), c.text);
+    const auto plays = audio_->calls(AudioCall::Kind::Play);
+    ASSERT_EQ(plays.size(), c.click ? 1u : 0u);
+    if (!c.click) continue;
+    EXPECT_EQ(plays[0].clip, "Sound/SwitchBtn");
+    // Sound on: the click of the switch itself is heard at full volume.
+    if (c.slider == &SettingModule::soundSlider) {
+      EXPECT_EQ(plays[0].volume, 1.f);
+    }
+  }
+}
+
+TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {
+  Seat(GameMode::Spades);
+  GameController::GetInstance()->trumpPlayerIndex = 2;
+  // Player 1 passed, player 2 bid 4; players 0 and 3 bid nil, and player 0 has taken a trick.
+  const struct {
+    int player;
+    bool pass;
+    int bid, tricks;
+  } bids[] = {{0, false, 0, 1}, {1, true, 0, 0}, {2, false, 4, 2}, {3, false, 0, 0}};
+  for (const auto& b : bids) {
+    PlayerInfo* p = Player(b.player);
+    p->hasBeenCallBid = true;
+    p->isPassBid = b.pass;
+    p->bidNumber = b.bid;
+    p->getCardTrick = b.tricks;
+  }
+  table->SetShowBidBoard(false, false);
+  auto bubble = [&](int seat) { return table->playerBidObjList[seat]->getComponentInChildren<engine::Text>(true); };
+  bubble(1)->setText("Pass");
+  bubble(2)->setText("4");
+  table->SetGoalText();
+  ASSERT_EQ(table->FindWidget("CallNilText0#")->text()->text(), "Bust");
+  ASSERT_EQ(table->FindWidget("CallNilText3#")->text()->text(), "Nil");
+
+  auto* setting = Open<SettingModule>("SettingBtn#", "SettingModule");
+  ASSERT_NE(setting, nullptr);
+  setting->languageSlider->setValue(1.f);
+  EXPECT_EQ(LanguageService::Instance()->CurrentLanguage(), 1);
+  EXPECT_EQ(TextOf(setting, "OptionText_Language#"), "Türkçe");
+  EXPECT_EQ(TextOf(setting, "OptionText_Sound#"), "Açık");
+  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Normal");
+  EXPECT_EQ(setting->object()->find("Panel/Title")->getComponent<engine::Text>()->text(), "Ayarlar");
+  EXPECT_EQ(bubble(1)->text(), "Pas");
+  EXPECT_EQ(bubble(2)->text(), "4");
+  EXPECT_EQ(table->FindWidget("CallNilText0#")->text()->text(), "Battı");
+  EXPECT_EQ(table->FindWidget("CallNilText3#")->text()->text(), "Sıfır");
+  EXPECT_EQ(table->FindWidget("CallNilFlag0#")->image()->sprite(), table->nilSprite[1]);
+  EXPECT_EQ(table->FindWidget("Goal#")->text()->text(), "El: 1/5");
+
+  // Quick game in Turkish, as a player sees it.
+  setting->speedSlider->setValue(1.f);
+  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Hızlı");
+  std::string why;
+  backend_ = engine::SdlBackend::createHeadless(540, 960, &why);
+  ASSERT_TRUE(backend_) << why;
+  eng().setBackend(backend_.get());
+  eng().step();
+  fs::create_directories(QUELT_TEST_ARTIFACTS);
+  EXPECT_TRUE(backend_->saveScreenshot(fs::path(QUELT_TEST_ARTIFACTS) / "settings_turkish_quick.png"));
+
+  setting->languageSlider->setValue(0.f);
+  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Quick");
+  EXPECT_EQ(bubble(1)->text(), "Pass");
+  EXPECT_EQ(table->FindWidget("CallNilText3#")->text()->text(), "Nil");
+}
+
+// ---------------------------------------------------------------------------
+// Game mode
+
+TEST_F(SettingDialogs, ModeDialogStartsFromTheRunningMatchAndBackForgetsTheChoice) {
+  engine::Log::Capture log;
+  GameConstThisGame::gameMode = GameMode::Spades;
+  GameConstThisGame::roundNum = 7;
+  GameConstThisGame::aiTpye = AiTpye::Mediate;
+  auto* mode = Open<RuleGameModeModule>("GameMode#", "GameModeModule");
+  ASSERT_NE(mode, nullptr);
+  EXPECT_TRUE(table->gameModeMask->activeSelf());
+  EXPECT_TRUE(table->isLookingOther());
+  EXPECT_EQ(table->changeNumber, 1);
+  EXPECT_EQ(table->roundSelectIndex, 3);
+  EXPECT_EQ(table->aiTypeNumber, 1);
+
+  auto shows = [&](int modeIndex, int level, int length) {
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(mode->modeSelectWidgtArr[i]->sprite(), mode->btnSprite[i == modeIndex ? 1 : 0]) << "mode " << i;
+      EXPECT_EQ(mode->modeTextArr[i]->color(), i == modeIndex ? mode->SelectColor : mode->DefaultColor) << "mode " << i;
+    }
+    EXPECT_EQ(mode->FindWidget("SelectBox#")->object()->parent(), mode->modeSelectWidgtArr[modeIndex]->object());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(mode->LevelPointArr[i]->sprite(), mode->pointSprite[i == level ? 1 : 0]);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(mode->RoundPointArr[i]->sprite(), mode->pointSprite[i == length ? 1 : 0]) << "length " << i;
+      EXPECT_EQ(mode->RoundTextArr[i]->color(), i == length ? mode->SelectColor : mode->DefaultColor);
+    }
+  };
+  shows(1, 1, 3);
+
+  // A choice clicks once; the chosen entry again does nothing.
+  audio_->clearCalls();
+  Tap("SelectMode3");
+  Tap("SelectMode3");
+  Tap("AiSelectPanel/Level2");
+  Tap("RoundSelectPanel/Round0");
+  EXPECT_EQ(Plays("SwitchBtn"), 3);
+  shows(3, 2, 0);
+
+  Tap("BackBtn#");
+  EXPECT_EQ(Plays("OpenView"), 1);
+  EXPECT_FALSE(table->isLookingOther());
+  EXPECT_FALSE(table->gameModeMask->activeSelf());
+  EXPECT_EQ(OpenDialogs(), 0u);
+  EXPECT_EQ(GameConst::gameMode, GameMode::Normal) << "nothing is stored";
+  EXPECT_EQ(GameConstThisGame::gameMode, GameMode::Spades);
+
+  // Opened again: the running match's rules, not the abandoned choice. A length
+  // that is none of the six marks none; the back key leaves the same way.
+  GameConstThisGame::roundNum = 4;
+  Seconds(0.3f);
+  mode = Open<RuleGameModeModule>("GameMode#", "GameModeModule");
+  ASSERT_NE(mode, nullptr);
+  shows(1, 1, -1);
+  BackKey();
+  EXPECT_FALSE(table->isLookingOther());
+  EXPECT_FALSE(table->gameModeMask->activeSelf());
+  EXPECT_EQ(OpenDialogs(), 0u);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
