@@ -27,11 +27,29 @@ namespace {
 // each such quad is handed over from its top-left corner; except quads of a
 // one-pixel texture (untextured graphics), whose unflipped copy draws nothing
 // under a clip rectangle.
+//
+// Mesh effects (shadows, outlines) hand over their copies as loose triangles,
+// each with its own vertices; a quad is recognised by the corners' values, and
+// its indices are made shared so that SDL sees the quad too.
+bool sameVertex(const DrawVertex& a, const DrawVertex& b) {
+  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
+         a.a == b.a;
+}
+
+// The (a b c)(c d a) of a quad at q, by index or by value; shares the indices.
+bool quadAt(const DrawVertex* v, int* q) {
+  if (q[3] != q[2] && !sameVertex(v[q[3]], v[q[2]])) return false;
+  if (q[5] != q[0] && !sameVertex(v[q[5]], v[q[0]])) return false;
+  q[3] = q[2];
+  q[5] = q[0];
+  return true;
+}
+
 void quadsFromTopLeft(const DrawVertex* v, const int* in, int count, std::vector<int>& out) {
   out.assign(in, in + count);
   for (int i = 0; i + 5 < count; i += 6) {
     int* q = &out[static_cast<size_t>(i)];
-    if (q[3] != q[2] || q[5] != q[0]) continue;  // not the (a b c)(c d a) of a quad
+    if (!quadAt(v, q)) continue;
     const int ring[4] = {q[0], q[1], q[2], q[4]};
     float minX = v[ring[0]].x, maxX = minX, minY = v[ring[0]].y, maxY = minY;
     for (int k : ring) {
@@ -233,15 +251,76 @@ void SdlBackend::drawUi() {
     }
     const DrawVertex* verts = vertices_.data();
     const int* indices = &drawList_.indices[static_cast<size_t>(c.firstIndex)];
-    if (c.texture->width() > 1 && c.texture->height() > 1) {
-      quadsFromTopLeft(verts, indices, c.indexCount, indices_);
-      indices = indices_.data();
+    if (c.texture->width() == 1 && c.texture->height() == 1) {
+      drawFlat(t, *c.texture, verts, c.vertexCount, indices, c.indexCount);
+      continue;
     }
-    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(verts), c.vertexCount, indices, c.indexCount);
+    quadsFromTopLeft(verts, indices, c.indexCount, indices_);
+    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(verts), c.vertexCount, indices_.data(),
+                       c.indexCount);
     ++drawCalls_;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (++frames_ % 120 == 0) dropUnusedTextures();
+}
+
+// Untextured graphics (a one-pixel texture): an axis-aligned quad of one colour
+// is a filled rectangle, which SDL's software renderer blends far faster than
+// it rasterises the two triangles (a full-screen dimming mask cost tens of
+// milliseconds). Everything else keeps its triangles, in order.
+void SdlBackend::drawFlat(SDL_Texture* t, const Texture& tex, const DrawVertex* v, int vertexCount, const int* in,
+                          int count) {
+  static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+  const uint8_t* texel = tex.pixels().size() >= 4 ? tex.pixels().data() : kWhite;
+  indices_.clear();
+  quad_.resize(6);
+  auto flush = [&] {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(v), vertexCount, indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    indices_.clear();
+  };
+  for (int i = 0; i < count;) {
+    int* q = quad_.data();
+    std::copy(in + i, in + std::min(i + 6, count), q);
+    bool rect = i + 5 < count && quadAt(v, q);
+    SDL_FRect r{};
+    if (rect) {
+      const int ring[4] = {q[0], q[1], q[2], q[4]};
+      float minX = v[ring[0]].x, maxX = minX, minY = v[ring[0]].y, maxY = minY;
+      for (int k : ring) {
+        minX = std::min(minX, v[k].x);
+        maxX = std::max(maxX, v[k].x);
+        minY = std::min(minY, v[k].y);
+        maxY = std::max(maxY, v[k].y);
+      }
+      const DrawVertex& a = v[ring[0]];
+      for (int k : ring) {
+        const DrawVertex& p = v[k];
+        if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) rect = false;
+        if (p.r != a.r || p.g != a.g || p.b != a.b || p.a != a.a) rect = false;
+      }
+      // Two corners apart on both axes: a rectangle, not a degenerate strip.
+      if (v[ring[0]].x == v[ring[2]].x || v[ring[0]].y == v[ring[2]].y) rect = false;
+      r = {minX, minY, maxX - minX, maxY - minY};
+    }
+    if (!rect) {
+      indices_.insert(indices_.end(), q, q + std::min(3, count - i));
+      i += 3;
+      continue;
+    }
+    flush();
+    const DrawVertex& a = v[q[0]];
+    auto mod = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
+    const uint8_t alpha = mod(a.a, texel[3]);
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, mod(a.r, texel[0]), mod(a.g, texel[1]), mod(a.b, texel[2]), alpha);
+    SDL_RenderFillRectF(renderer_, &r);
+    ++drawCalls_;
+    i += 6;
+  }
+  flush();
 }
 
 void SdlBackend::present() {

@@ -51,6 +51,7 @@ class SdlBackend : public Backend {
   SDL_Texture* upload(const std::shared_ptr<Texture>& texture);
   void dropUnusedTextures();
   void drawUi();
+  void drawFlat(SDL_Texture* t, const Texture& tex, const DrawVertex* v, int vertexCount, const int* in, int count);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -63,6 +64,7 @@ class SdlBackend : public Backend {
   DrawList drawList_;
   std::vector<int> indices_;          // one command's indices as SDL gets them
   std::vector<DrawVertex> vertices_;  // one command's vertices as SDL gets them
+  std::vector<int> quad_;             // the six indices under test as a flat rectangle
   int drawCalls_ = 0;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   unsigned long long frames_ = 0;
