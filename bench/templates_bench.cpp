@@ -1,0 +1,98 @@
+// The authored screens headless at 540 x 960: loading a template as the game
+// loads it (parse, build, first layout) and a frame with it open over the table
+// (update and the software renderer). The heaviest screens: the table, the
+// score sheet, the statistics and settings dialogs, the avatar picker.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/locale/DeviceLocale.h"
+#include "framework/GameScene.h"
+#include "framework/assets/SpriteManger.h"
+#include "framework/localization/LanguageService.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/GameConst.h"
+#include "game/profile/ProfileComponents.h"
+#include "game/table/TableComponents.h"
+
+namespace {
+
+using KorvaneFrame::UI::CanvasType;
+using namespace Korvane::Quelt;
+
+const char* const kScreens[] = {"GameModule", "PointModule", "StatisticModule", "SettingModule", "HeadModule"};
+
+struct Scene {
+  std::optional<engine::Engine> engine;
+  std::unique_ptr<engine::SdlBackend> backend;
+
+  Scene() {
+    engine::Log::setConsole(false);
+    engine::DeviceLocale::setLanguageOverride("en");
+    engine::EngineConfig config;
+    config.width = 540;
+    config.height = 960;
+    engine.emplace(config);
+    std::string why;
+    backend = engine::SdlBackend::createHeadless(540, 960, &why);
+    engine->setBackend(backend.get());
+    engine::Audio::setDevice(std::make_shared<engine::NullAudioDevice>());
+    KorvaneFrame::UI::FrameworkComponents::Register();
+    TableComponents::Register();
+    ProfileComponents::Register();
+    GameScene::Build(*engine);
+    engine->stepFrames(2);
+    LanguageService::Instance();
+    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
+    SpriteManger::Init();
+  }
+  ~Scene() {
+    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
+    engine->setBackend(nullptr);
+    engine.reset();
+    backend.reset();
+  }
+  static CanvasType canvasOf(const std::string& name) {
+    if (name == "GameModule") return CanvasType::GameCanvas;
+    if (name == "HeadModule") return CanvasType::OtherCanvas;
+    return CanvasType::UICanvas;
+  }
+};
+
+// A fresh scene per load: the module registry keeps a loaded module for the run.
+void BM_TemplateLoad(benchmark::State& state) {
+  const std::string name = kScreens[state.range(0)];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<Scene>();
+    state.ResumeTiming();
+    KorvaneFrame::UI::UIManager::GetInstance()->PreLoadModule(name, Scene::canvasOf(name));
+    state.PauseTiming();
+    scene.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TemplateLoad)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithScreenOpen(benchmark::State& state) {
+  const std::string name = kScreens[state.range(0)];
+  state.SetLabel(name);
+  Scene scene;
+  auto* ui = KorvaneFrame::UI::UIManager::GetInstance();
+  if (name != "GameModule") ui->LoadModule("GameModule", CanvasType::GameCanvas);
+  ui->LoadModule(name, Scene::canvasOf(name));
+  scene.engine->stepFrames(60);
+  for (auto _ : state) scene.engine->step();
+}
+BENCHMARK(BM_FrameWithScreenOpen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
