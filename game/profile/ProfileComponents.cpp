@@ -17,6 +17,8 @@
 #include "engine/ui/TemplateProps.h"
 #include "engine/ui/Text.h"
 #include "engine/view/View.h"
+#include "game/profile/BasicRulesModule.h"
+#include "game/profile/QuitGameModule.h"
 #include "game/profile/RuleGameModeModule.h"
 #include "game/profile/SettingModule.h"
 
@@ -130,6 +132,9 @@ void ProfileComponents::Register() {
   ComponentRegistry::addMethod("SettingModule", "OnRuleClick", &SettingModule::OnRuleClick);
   ComponentRegistry::addMethod("SettingModule", "OnStatisticBtnClick", &SettingModule::OnStatisticBtnClick);
   ComponentRegistry::addMethod("SettingModule", "OnChangeThemeClick", &SettingModule::OnChangeThemeClick);
+
+  BasicRulesModule::RegisterType();
+  QuitGameModule::RegisterType();
 
   ComponentRegistry::add<RuleGameModeModule>("RuleGameModeModule", &MakeRuleGameModeModule);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnClickSelectMode", &RuleGameModeModule::OnClickSelectMode);

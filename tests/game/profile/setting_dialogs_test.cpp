@@ -2,7 +2,9 @@
 // each comes back out (Done, Back, the back key) with the tweens running, the
 // table uncovered and its mask down; the switches follow the settings and
 // save them; the language switch relabels the dialog and the table; the mode
-// dialog starts from the running match's rules and forgets what Back leaves.
+// dialog starts from the running match's rules and forgets what Back leaves;
+// the rules reader shows the current language's rules from the top; the back
+// key's quit question closes with or without a sound, or quits.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/view/View.h"
 #include "framework/GameScene.h"
 #include "framework/assets/SpriteManger.h"
 #include "framework/localization/LanguageService.h"
@@ -133,6 +136,10 @@ class SettingDialogs : public ::testing::Test {
     int n = 0;
     for (const auto& c : audio_->calls(AudioCall::Kind::Play)) n += c.clip == "Sound/" + clip;
     return n;
+  }
+  // Open and showing: a closed dialog with a view stays active, hidden.
+  static bool Shown(KorvaneFrame::UI::UIModuleBase* m) {
+    return m->object()->activeInHierarchy() && (!m->myUIView || m->myUIView->isVisible());
   }
   size_t OpenDialogs() { return UIViewController::Instance()->currentPresendingViewStack.size(); }
   std::string SettingFile() { return engine::Storage::readFile(dir_ / "GameSetting.xml").value_or("<missing>"); }
@@ -360,3 +367,60 @@ TEST_F(SettingDialogs, ModeDialogStartsFromTheRunningMatchAndBackForgetsTheChoic
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Rules and quit
+
+TEST_F(SettingDialogs, RulesOpenInTheCurrentLanguageFromTheTop) {
+  auto* setting = Open<SettingModule>("SettingBtn#", "SettingModule");
+  ASSERT_NE(setting, nullptr);
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    setting->languageSlider->setValue(static_cast<float>(language));
+    Tap("RuleBtn");
+    Seconds(0.4f);
+    auto* rules = ui().FindModule("BasicRulesModule");
+    ASSERT_TRUE(rules && Shown(rules));
+    auto* content = rules->FindWidget("RulesContent#");
+    EXPECT_EQ(content->text()->text(), LanguageService::Instance()->GetBasicRulesStr());
+    EXPECT_GT(content->text()->text().size(), 2000u) << "the whole rules text";
+    EXPECT_EQ(content->rectTransform()->localPosition().y, 0.f);
+    EXPECT_GE(content->rectTransform()->sizeDelta().y, content->text()->preferredHeight());
+    // Scrolled down, then closed by the back key over the settings dialog.
+    content->rectTransform()->setLocalPosition({0.f, 900.f, 0.f});
+    const int clicks = Plays("OpenView");
+    BackKey();
+    Seconds(0.4f);
+    EXPECT_EQ(Plays("OpenView"), clicks + 1);
+    EXPECT_FALSE(Shown(rules));
+    EXPECT_TRUE(setting->object()->activeInHierarchy());
+  }
+}
+
+TEST_F(SettingDialogs, QuitQuestionByTheBackKey) {
+  // No dialog open: the back key asks; No closes with the sound, the back key without, Yes quits.
+  BackKey();
+  Seconds(0.4f);
+  auto* quit = ui().FindModule("QuitGameModule");
+  ASSERT_TRUE(quit && Shown(quit));
+  int clicks = Plays("OpenView");
+  Tap("NoBtn");
+  Seconds(0.4f);
+  EXPECT_EQ(Plays("OpenView"), clicks + 1);
+  EXPECT_FALSE(Shown(quit));
+
+  BackKey();
+  Seconds(0.4f);
+  ASSERT_TRUE(Shown(quit));
+  clicks = Plays("OpenView");
+  BackKey();
+  Seconds(0.4f);
+  EXPECT_EQ(Plays("OpenView"), clicks);
+  EXPECT_FALSE(Shown(quit));
+
+  BackKey();
+  Seconds(0.4f);
+  EXPECT_FALSE(eng().quitRequested());
+  Tap("YesBtn");
+  EXPECT_TRUE(eng().quitRequested());
+}

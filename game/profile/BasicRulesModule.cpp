@@ -1,0 +1,45 @@
+#include "game/profile/BasicRulesModule.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LanguageService.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIWidget.h"
+
+namespace Korvane::Quelt {
+
+namespace {
+// The banner ad's height in UI units; no banner is shown yet.
+constexpr float kBannerHeight = 0.f;
+}  // namespace
+
+void BasicRulesModule::OpenModuleView() {
+  UIModuleBase::OpenModuleView();
+  if (auto* rect = engine::RectTransform::of(object())) rect->setOffsetMin({0.f, kBannerHeight + 20.f});
+  if (auto* mask = FindWidget("MaskBg#")->rectTransform()) mask->setOffsetMin({0.f, -20.f - kBannerHeight});
+  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
+  KorvaneFrame::UI::UIWidget* content = FindWidget("RulesContent#");
+  if (auto* rect = content->rectTransform()) rect->setLocalPosition({0.f, 0.f, 0.f});
+  if (auto* text = content->text()) {
+    text->setText(LanguageService::Instance()->GetBasicRulesStr());
+    // The scroll view's content is as tall as the text.
+    if (auto* rect = content->rectTransform())
+      rect->setSizeDelta({rect->sizeDelta().x, text->preferredHeight()});
+  }
+}
+
+void BasicRulesModule::CloseThisView() {
+  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
+  CloseModuleViewAnime();
+}
+
+void BasicRulesModule::OnBackBtnClick() { CloseThisView(); }
+
+void BasicRulesModule::RegisterType() {
+  UIModuleBase::RegisterType<BasicRulesModule>("BasicRulesModule");
+  engine::ComponentRegistry::addMethod("BasicRulesModule", "OnBackBtnClick", &BasicRulesModule::OnBackBtnClick);
+}
+
+}  // namespace Korvane::Quelt
