@@ -36,6 +36,24 @@ bool sameVertex(const DrawVertex& a, const DrawVertex& b) {
          a.a == b.a;
 }
 
+// The bounds of a quad's four corners, and whether each corner sits on them.
+struct Corners {
+  float minX, maxX, minY, maxY;
+  bool aligned;
+};
+Corners cornersOf(const DrawVertex* v, const int (&ring)[4]) {
+  Corners c{v[ring[0]].x, v[ring[0]].x, v[ring[0]].y, v[ring[0]].y, true};
+  for (int k : ring) {
+    c.minX = std::min(c.minX, v[k].x);
+    c.maxX = std::max(c.maxX, v[k].x);
+    c.minY = std::min(c.minY, v[k].y);
+    c.maxY = std::max(c.maxY, v[k].y);
+  }
+  for (int k : ring)
+    if ((v[k].x != c.minX && v[k].x != c.maxX) || (v[k].y != c.minY && v[k].y != c.maxY)) c.aligned = false;
+  return c;
+}
+
 // The (a b c)(c d a) of a quad at q, by index or by value; shares the indices.
 bool quadAt(const DrawVertex* v, int* q) {
   if (q[3] != q[2] && !sameVertex(v[q[3]], v[q[2]])) return false;
@@ -51,21 +69,11 @@ void quadsFromTopLeft(const DrawVertex* v, const int* in, int count, std::vector
     int* q = &out[static_cast<size_t>(i)];
     if (!quadAt(v, q)) continue;
     const int ring[4] = {q[0], q[1], q[2], q[4]};
-    float minX = v[ring[0]].x, maxX = minX, minY = v[ring[0]].y, maxY = minY;
-    for (int k : ring) {
-      minX = std::min(minX, v[k].x);
-      maxX = std::max(maxX, v[k].x);
-      minY = std::min(minY, v[k].y);
-      maxY = std::max(maxY, v[k].y);
-    }
+    const Corners box = cornersOf(v, ring);
     int start = -1;
-    bool aligned = true;
-    for (int j = 0; j < 4; ++j) {
-      const DrawVertex& p = v[ring[j]];
-      if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) aligned = false;
-      if (p.x == minX && p.y == minY) start = j;
-    }
-    if (!aligned || start <= 0) continue;
+    for (int j = 0; j < 4; ++j)
+      if (v[ring[j]].x == box.minX && v[ring[j]].y == box.minY) start = j;
+    if (!box.aligned || start <= 0) continue;
     const int a = ring[start], b = ring[(start + 1) % 4], c = ring[(start + 2) % 4], d = ring[(start + 3) % 4];
     q[0] = a;
     q[1] = b;
@@ -288,22 +296,13 @@ void SdlBackend::drawFlat(SDL_Texture* t, const Texture& tex, const DrawVertex* 
     SDL_FRect r{};
     if (rect) {
       const int ring[4] = {q[0], q[1], q[2], q[4]};
-      float minX = v[ring[0]].x, maxX = minX, minY = v[ring[0]].y, maxY = minY;
-      for (int k : ring) {
-        minX = std::min(minX, v[k].x);
-        maxX = std::max(maxX, v[k].x);
-        minY = std::min(minY, v[k].y);
-        maxY = std::max(maxY, v[k].y);
-      }
+      const Corners box = cornersOf(v, ring);
       const DrawVertex& a = v[ring[0]];
-      for (int k : ring) {
-        const DrawVertex& p = v[k];
-        if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) rect = false;
-        if (p.r != a.r || p.g != a.g || p.b != a.b || p.a != a.a) rect = false;
-      }
-      // Two corners apart on both axes: a rectangle, not a degenerate strip.
-      if (v[ring[0]].x == v[ring[2]].x || v[ring[0]].y == v[ring[2]].y) rect = false;
-      r = {minX, minY, maxX - minX, maxY - minY};
+      for (int k : ring)
+        if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) rect = false;
+      // Opposite corners apart on both axes: a rectangle, not a degenerate strip.
+      if (!box.aligned || v[ring[0]].x == v[ring[2]].x || v[ring[0]].y == v[ring[2]].y) rect = false;
+      r = {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
     }
     if (!rect) {
       indices_.insert(indices_.end(), q, q + std::min(3, count - i));

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TemplateContext.h"
 
 namespace engine {
@@ -36,6 +38,23 @@ const char* Props::raw(const char* name) const {
 }
 
 bool Props::has(const char* name) const { return node_.attribute(name); }
+
+std::vector<std::string> Props::splitWords(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) out.push_back(word);
+  return out;
+}
+
+std::vector<std::shared_ptr<Sprite>> Props::sprites(const char* name) const {
+  std::vector<std::shared_ptr<Sprite>> out;
+  for (const std::string& sprite : splitWords(str(name))) {
+    auto found = SpriteLibrary::find(sprite);
+    if (!found) fail(name, "no sprite \"" + sprite + "\"");
+    out.push_back(std::move(found));
+  }
+  return out;
+}
 
 std::string Props::str(const char* name, const std::string& def) const {
   const char* v = raw(name);

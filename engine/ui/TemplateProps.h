@@ -4,9 +4,11 @@
 // name ("red") or "r g b a" in 0..1. Factories of the engine's components call
 // checkAllUsed() last, so that a misspelt property is an error too.
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -16,6 +18,7 @@
 namespace engine {
 
 class Object;
+class Sprite;
 
 class Props {
  public:
@@ -31,6 +34,10 @@ class Props {
   Vec3 vec3(const char* name, Vec3 def) const;
   Vec4 vec4(const char* name, Vec4 def) const;
   Color color(const char* name, Color def) const;
+  // "Table/Name Table/Name ...": each sprite found in the sprite library, else an error.
+  std::vector<std::shared_ptr<Sprite>> sprites(const char* name) const;
+  // The words of a space-separated list ("Panel/A Panel/B").
+  static std::vector<std::string> splitWords(const std::string& text);
   template <class E>
   E enumeration(const char* name, E def, std::initializer_list<std::pair<const char*, E>> names) const {
     if (!has(name)) return def;

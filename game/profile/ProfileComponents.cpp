@@ -28,21 +28,9 @@ using engine::ComponentRegistry;
 
 namespace {
 
-std::vector<std::string> SplitList(const std::string& list) {
-  std::vector<std::string> out;
-  std::istringstream in(list);
-  for (std::string item; in >> item;) out.push_back(item);
-  return out;
-}
-
 // Sprites by "Table/Name", separated by spaces; exactly `count` of them unless count is 0.
 std::vector<std::shared_ptr<engine::Sprite>> SpriteList(const engine::Props& p, const char* attr, size_t count) {
-  std::vector<std::shared_ptr<engine::Sprite>> out;
-  for (const std::string& name : SplitList(p.str(attr))) {
-    auto sprite = engine::SpriteLibrary::find(name);
-    if (!sprite) p.fail(attr, "no sprite \"" + name + "\"");
-    out.push_back(std::move(sprite));
-  }
+  std::vector<std::shared_ptr<engine::Sprite>> out = p.sprites(attr);
   if (count && out.size() != count) p.fail(attr, "needs " + std::to_string(count) + " sprites");
   return out;
 }
@@ -59,7 +47,7 @@ std::array<std::shared_ptr<engine::Sprite>, N> SpriteArray(const engine::Props& 
 template <class T, size_t N>
 void ReferenceArray(engine::TemplateContext* ctx, engine::Object* o, const pugi::xml_node& node, const char* attr,
                     std::array<T*, N>* out) {
-  const std::vector<std::string> paths = SplitList(node.attribute(attr).value());
+  const std::vector<std::string> paths = engine::Props::splitWords(node.attribute(attr).value());
   if (paths.size() != N) ctx->fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
   ctx->later([ctx, o, node, attr, paths, out] {
     for (size_t i = 0; i < N; ++i) {

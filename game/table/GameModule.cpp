@@ -682,23 +682,6 @@ std::vector<std::string> GameModule::WidgetNames() {
 
 namespace {
 
-std::vector<std::string> SplitList(const std::string& list) {
-  std::vector<std::string> out;
-  std::istringstream in(list);
-  for (std::string item; in >> item;) out.push_back(item);
-  return out;
-}
-
-std::vector<GameModule::SpritePtr> SpriteList(const engine::Props& p, const char* attr) {
-  std::vector<GameModule::SpritePtr> out;
-  for (const std::string& name : SplitList(p.str(attr))) {
-    auto sprite = engine::SpriteLibrary::find(name);
-    if (!sprite) p.fail(attr, "no sprite \"" + name + "\"");
-    out.push_back(std::move(sprite));
-  }
-  return out;
-}
-
 }  // namespace
 
 void GameModule::RegisterType() {
@@ -706,18 +689,18 @@ void GameModule::RegisterType() {
       "GameModule", [](engine::Object* o, const pugi::xml_node& node) -> engine::Component* {
         engine::Props p(node);
         auto* m = o->addComponent<GameModule>();
-        m->headSprite = SpriteList(p, "headSprite");
-        m->tieSprite = SpriteList(p, "tieSprite");
-        m->nilSprite = SpriteList(p, "nilSprite");
-        m->suitSpirte = SpriteList(p, "suitSpirte");
-        m->BidSuitSprite = SpriteList(p, "BidSuitSprite");
+        m->headSprite = p.sprites("headSprite");
+        m->tieSprite = p.sprites("tieSprite");
+        m->nilSprite = p.sprites("nilSprite");
+        m->suitSpirte = p.sprites("suitSpirte");
+        m->BidSuitSprite = p.sprites("BidSuitSprite");
         for (const char* attr : {"myUIView", "tipsTrans", "cardAreaRect", "headPanelViewList"}) p.use(attr);
         if (auto* ctx = engine::TemplateContext::current()) {
           ctx->reference<engine::View>(o, node, "myUIView", [m](engine::View* v) { m->myUIView = v; });
           ctx->reference<engine::RectTransform>(o, node, "tipsTrans", [m](engine::RectTransform* r) { m->tipsTrans = r; });
           ctx->reference<engine::RectTransform>(o, node, "cardAreaRect",
                                                 [m](engine::RectTransform* r) { m->cardAreaRect = r; });
-          const std::vector<std::string> views = SplitList(p.str("headPanelViewList"));
+          const std::vector<std::string> views = engine::Props::splitWords(p.str("headPanelViewList"));
           ctx->later([ctx, o, node, views, m] {
             for (const std::string& path : views) {
               engine::Object* target = ctx->findFrom(o, path);

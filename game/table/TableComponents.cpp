@@ -44,13 +44,6 @@ engine::Component* MakePlayerCardSuit(engine::Object* o, const pugi::xml_node& n
   return panel;
 }
 
-std::vector<std::string> SplitList(const std::string& list) {
-  std::vector<std::string> out;
-  std::istringstream in(list);
-  for (std::string item; in >> item;) out.push_back(item);
-  return out;
-}
-
 // The component T of the object at the path in attribute `attr`, into `field`.
 template <class T>
 void Ref(engine::Object* o, const pugi::xml_node& node, const engine::Props& p, const char* attr, T*& field) {
@@ -103,7 +96,7 @@ engine::Component* MakeSpadesBrokenAnima(engine::Object* o, const pugi::xml_node
   Ref(o, node, p, "rightImage", c->rightImage);
   p.use("viewList");
   if (auto* ctx = engine::TemplateContext::current()) {
-    const std::vector<std::string> views = SplitList(p.str("viewList"));
+    const std::vector<std::string> views = engine::Props::splitWords(p.str("viewList"));
     ctx->later([ctx, o, node, views, c] {
       for (const std::string& path : views) {
         engine::Object* target = ctx->findFrom(o, path);
@@ -122,11 +115,7 @@ engine::Component* MakeWinAnimation(engine::Object* o, const pugi::xml_node& nod
   engine::Props p(node);
   auto* c = o->addComponent<WinAnimation>();
   Ref(o, node, p, "centerImage", c->centerImage);
-  for (const std::string& name : SplitList(p.str("centerSprites"))) {
-    auto sprite = engine::SpriteLibrary::find(name);
-    if (!sprite) p.fail("centerSprites", "no sprite \"" + name + "\"");
-    c->centerSprites.push_back(std::move(sprite));
-  }
+  c->centerSprites = p.sprites("centerSprites");
   p.checkAllUsed();
   return c;
 }
