@@ -347,12 +347,16 @@ TEST_F(PopupShot, BannersMidAnimation) {
   Seat(GameMode::Spades);
   GameConst::gameMode = GameMode::Spades;
   RoundStartTable();
-  // Seat 1 made his nil, seat 3 has just taken a trick on his.
-  for (int i = 0; i < 4; ++i) Player(i)->bidNumber = i % 2 == 0 ? 4 : 0;
+  // Seat 1 made his nil; seats 2 (under the top bar) and 3 have just taken a trick on theirs.
+  for (int i = 0; i < 4; ++i) Player(i)->bidNumber = i == 0 ? 4 : 0;
+  Player(2)->getCardTrick = 1;
   Player(3)->getCardTrick = 1;
   table->SetShowBidBoard(false, false);
   Spawn("NilSuccessText", W("Player1#")->object())->getComponent<BagPenaltyText>()->InitAndShowAnime(50, 1, nullptr);
-  Spawn("nilFinesText", W("Player3#")->object())->getComponent<NilFinesText>()->InitAndShowAnime(-50, 3, nullptr);
+  for (int seat : {2, 3})
+    Spawn("nilFinesText", W("Player" + std::to_string(seat) + "#")->object())
+        ->getComponent<NilFinesText>()
+        ->InitAndShowAnime(-50, seat, nullptr);
   Seconds(1.2f);
   Shoot("nil_points_flying.png");
   Seconds(1.3f);
