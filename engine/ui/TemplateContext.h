@@ -4,7 +4,9 @@
 // the new tree, and work deferred until every object exists (references to
 // other objects by path, handler bindings by method name).
 #include <functional>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -42,6 +44,9 @@ class TemplateContext {
   // object's T component to `use`; a path that names nothing (or no T) is a TemplateError.
   template <class T, class F>
   void reference(Object* self, const pugi::xml_node& node, const char* attr, F use);
+  // The same for a space-separated list of paths: `use` gets their T components in order.
+  template <class T, class F>
+  void references(Object* self, const pugi::xml_node& node, const char* attr, F use);
 
   // Work that runs once the whole tree exists, before it activates, in the order added.
   void later(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
@@ -56,6 +61,10 @@ class TemplateContext {
   std::vector<BoundHandler> resolveHandlers(Object* source, const pugi::xml_node& node, const char* attr);
 
  private:
+  // The T at the path from `self`; a TemplateError naming `attr` when there is none.
+  template <class T>
+  T* resolve(Object* self, const pugi::xml_node& node, const char* attr, const std::string& path) const;
+
   std::string file_;
   const std::string* source_;
   Object* root_ = nullptr;
@@ -77,15 +86,31 @@ void TemplateContext::reference(Object* self, const pugi::xml_node& node, const 
   if (!node.attribute(attr)) return;
   const std::string path = node.attribute(attr).value();
   if (path.empty()) return;
-  later([this, self, node, attr, path, use] {
-    Object* o = findFrom(self, path);
-    if (!o) fail(node, std::string(attr) + ": no object \"" + path + "\"");
-    T* t = nullptr;
-    if constexpr (std::is_same_v<T, Object>) t = o;
-    else t = o->template getComponent<T>();
-    if (!t) fail(node, std::string(attr) + ": \"" + path + "\" has no such component");
-    use(t);
+  later([this, self, node, attr, path, use] { use(resolve<T>(self, node, attr, path)); });
+}
+
+template <class T, class F>
+void TemplateContext::references(Object* self, const pugi::xml_node& node, const char* attr, F use) {
+  if (!node.attribute(attr)) return;
+  std::vector<std::string> paths;
+  std::istringstream in(node.attribute(attr).value());
+  for (std::string path; in >> path;) paths.push_back(path);
+  later([this, self, node, attr, paths, use] {
+    std::vector<T*> found;
+    for (const std::string& path : paths) found.push_back(resolve<T>(self, node, attr, path));
+    use(std::move(found));
   });
+}
+
+template <class T>
+T* TemplateContext::resolve(Object* self, const pugi::xml_node& node, const char* attr, const std::string& path) const {
+  Object* o = findFrom(self, path);
+  if (!o) fail(node, std::string(attr) + ": no object \"" + path + "\"");
+  T* t = nullptr;
+  if constexpr (std::is_same_v<T, Object>) t = o;
+  else t = o->template getComponent<T>();
+  if (!t) fail(node, std::string(attr) + ": \"" + path + "\" has no such component");
+  return t;
 }
 
 }  // namespace engine

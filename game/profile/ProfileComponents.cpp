@@ -47,16 +47,9 @@ std::array<std::shared_ptr<engine::Sprite>, N> SpriteArray(const engine::Props& 
 template <class T, size_t N>
 void ReferenceArray(engine::TemplateContext* ctx, engine::Object* o, const pugi::xml_node& node, const char* attr,
                     std::array<T*, N>* out) {
-  const std::vector<std::string> paths = engine::Props::splitWords(node.attribute(attr).value());
-  if (paths.size() != N) ctx->fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
-  ctx->later([ctx, o, node, attr, paths, out] {
-    for (size_t i = 0; i < N; ++i) {
-      engine::Object* target = ctx->findFrom(o, paths[i]);
-      T* t = target ? target->getComponent<T>() : nullptr;
-      if (!t) ctx->fail(node, std::string(attr) + ": nothing fitting at \"" + paths[i] + "\"");
-      (*out)[i] = t;
-    }
-  });
+  if (engine::Props::splitWords(node.attribute(attr).value()).size() != N)
+    ctx->fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
+  ctx->references<T>(o, node, attr, [out](std::vector<T*> found) { std::copy(found.begin(), found.end(), out->begin()); });
 }
 
 // <SettingModule myUIView="." speedSlider="..." soundSlider="..." showSuitSlider="..." languageSlider="..."

@@ -700,15 +700,8 @@ void GameModule::RegisterType() {
           ctx->reference<engine::RectTransform>(o, node, "tipsTrans", [m](engine::RectTransform* r) { m->tipsTrans = r; });
           ctx->reference<engine::RectTransform>(o, node, "cardAreaRect",
                                                 [m](engine::RectTransform* r) { m->cardAreaRect = r; });
-          const std::vector<std::string> views = engine::Props::splitWords(p.str("headPanelViewList"));
-          ctx->later([ctx, o, node, views, m] {
-            for (const std::string& path : views) {
-              engine::Object* target = ctx->findFrom(o, path);
-              auto* view = target ? target->getComponent<engine::View>() : nullptr;
-              if (!view) ctx->fail(node, "headPanelViewList: no view at \"" + path + "\"");
-              m->headPanelViewList.push_back(view);
-            }
-          });
+          ctx->references<engine::View>(o, node, "headPanelViewList",
+                                        [m](std::vector<engine::View*> views) { m->headPanelViewList = views; });
         }
         p.checkAllUsed();
         return m;

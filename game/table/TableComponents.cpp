@@ -95,17 +95,8 @@ engine::Component* MakeSpadesBrokenAnima(engine::Object* o, const pugi::xml_node
   Ref(o, node, p, "leftImage", c->leftImage);
   Ref(o, node, p, "rightImage", c->rightImage);
   p.use("viewList");
-  if (auto* ctx = engine::TemplateContext::current()) {
-    const std::vector<std::string> views = engine::Props::splitWords(p.str("viewList"));
-    ctx->later([ctx, o, node, views, c] {
-      for (const std::string& path : views) {
-        engine::Object* target = ctx->findFrom(o, path);
-        auto* view = target ? target->getComponent<engine::View>() : nullptr;
-        if (!view) ctx->fail(node, "viewList: no view at \"" + path + "\"");
-        c->viewList.push_back(view);
-      }
-    });
-  }
+  if (auto* ctx = engine::TemplateContext::current())
+    ctx->references<engine::View>(o, node, "viewList", [c](std::vector<engine::View*> views) { c->viewList = views; });
   p.checkAllUsed();
   return c;
 }
