@@ -15,6 +15,7 @@ std::string usage() {
   return "usage: quelt [options]\n"
          "  --help              show this help\n"
          "  --headless          no window: offscreen target, dummy audio\n"
+         "  --autoplay          the computer rule of the human's seat answers his decisions\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --data-dir DIR      private data directory (default $XDG_DATA_HOME/quelt or ~/.local/share/quelt)\n"
@@ -41,6 +42,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--frames") {
       if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number of 0 or more");
     } else if (a == "--screenshot") {

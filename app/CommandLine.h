@@ -10,6 +10,7 @@ namespace quelt {
 struct Options {
   bool help = false;
   bool headless = false;
+  bool autoplay = false;  // the computer rule answers the human's decisions
   long long frames = -1;  // -1: run until quit
   std::string screenshot;
   std::string dataDir;

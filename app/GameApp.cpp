@@ -15,6 +15,7 @@
 #include "framework/GameScene.h"
 #include "framework/Splash.h"
 #include "framework/ui/FrameworkComponents.h"
+#include "game/core/AutoPlay.h"
 #include "game/core/GameFSM.h"
 
 namespace quelt {
@@ -93,6 +94,7 @@ int runGame(int argc, char** argv) {
     engine::Engine engine(config);
     engine.setBackend(backend.get());
     KorvaneFrame::UI::FrameworkComponents::Register();
+    Korvane::Quelt::AutoPlay::enabled = options->autoplay;
     registerScenes(engine);
     engine.scenes().loadScene("Start");
 

@@ -61,7 +61,6 @@ void ModuleStandIn::Install() {
   LobbyModule::RegisterType();
   TableComponents::Register();
   ProfileComponents::Register();
-  GameModule::autoPlayHumanTurn = true;
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
   GameLinks::Set(static_cast<ICardController*>(CardController::GetInstance()));
   GameLinks::Set(static_cast<ICardPosManager*>(CardPosManager::GetInstance()));

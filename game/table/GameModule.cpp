@@ -30,6 +30,7 @@
 #include "framework/ui/UIWidget.h"
 #include "framework/ui/UiTemplateLoader.h"
 #include "framework/widgets/CanvasSize.h"
+#include "game/core/AutoPlay.h"
 #include "game/core/CardInstance.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/GameConst.h"
@@ -460,7 +461,7 @@ void GameModule::ShowDropCardHint() { TableLinks::tipsManager().ShowNormalTips(3
 void GameModule::DropCardTip() {
   // Scaled time: 22.5 s of real time in quick game at its time scale of 2.
   delayTipsTask = DelayManager::DelayCallBack(GameConst::quickGame ? 45.f : 15.f, &GameModule::ShowDropCardHint);
-  if (autoPlayHumanTurn) DelayManager::DelayCallBack(0.3f, &GameModule::PlayFirstLegalCard);
+  if (AutoPlay::enabled) DelayManager::DelayCallBack(0.3f, &GameModule::PlayFirstLegalCard);
 }
 
 void GameModule::StopDropCardTip() { delayTipsTask.Stop(); }

@@ -89,9 +89,6 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
 
   // Table themes ("BGImage0" .. "BGImage2").
   static constexpr int kThemeCount = 3;
-  // Until card input exists the app lets the table play the human's first
-  // legal card 0.3 s into his turn.
-  static inline bool autoPlayHumanTurn = false;
 
   // A dialog covers the table.
   bool isLookingOther() const { return _isLookingOther; }

@@ -6,11 +6,12 @@ using quelt::parseCommandLine;
 
 TEST(CommandLine, GoodOptions) {
   std::string err;
-  auto o = parseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d",
+  auto o = parseCommandLine({"--headless", "--autoplay", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d",
                              "--seed", "7", "--size", "1080x2400", "--lang", "tr"},
                             &err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
+  EXPECT_TRUE(o->autoplay);
   EXPECT_EQ(o->frames, 120);
   EXPECT_EQ(o->screenshot, "out.png");
   EXPECT_EQ(o->dataDir, "/tmp/d");
@@ -22,6 +23,7 @@ TEST(CommandLine, GoodOptions) {
   EXPECT_EQ(d->width, 540);
   EXPECT_EQ(d->height, 960);
   EXPECT_EQ(d->frames, -1);
+  EXPECT_FALSE(d->autoplay);
 }
 
 TEST(CommandLine, BadOptionsGiveOneLineReasons) {

@@ -14,7 +14,7 @@ TEST(HeadlessFlow, TheMachineRunsFromTheMenuThroughARoundIntoTheNextDeal) {
   fs::remove_all(dir);
   engine::Log::Capture cap;
   engine::Log::setConsole(false);
-  ASSERT_EQ(runQuelt({"--headless", "--frames", "3600", "--seed", "11", "--data-dir", dir.string()}), 0);
+  ASSERT_EQ(runQuelt({"--headless", "--autoplay", "--frames", "3600", "--seed", "11", "--data-dir", dir.string()}), 0);
   engine::Log::setConsole(true);
 
   std::vector<std::string> states;
