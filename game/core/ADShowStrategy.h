@@ -1,6 +1,6 @@
 #pragma once
-// One interstitial strategy as the strategy file holds it. The test that
-// applies it before an ad may show belongs to the ad service.
+// One interstitial strategy as the strategy file holds it, and the test it
+// applies before an interstitial may show.
 namespace Korvane::Quelt {
 
 struct ADShowStrategy {
@@ -8,6 +8,9 @@ struct ADShowStrategy {
   int notShowRoundCount = 0;
   int everyDayNotShowRoundCount = 0;
   int showTimeRange = 0;
+
+  // Whether an interstitial may show now under this strategy.
+  bool ShouldShowAD() const;
 
   bool operator==(const ADShowStrategy&) const = default;
 };

@@ -14,6 +14,8 @@ struct Slots {
   IGuideManager* guideManager = nullptr;
   IPlayerAchievement* playerAchievement = nullptr;
   FrameworkLink* framework = nullptr;
+  IFlurryManager* flurryManager = nullptr;
+  IAdjustLogManger* adjustLogManger = nullptr;
   GameLinks::SimpleAIFactory simpleAIFactory;
   GameLinks::CardViewFactory cardViewFactory;
 };
@@ -41,6 +43,8 @@ IPointModule& GameLinks::pointModule() { return orStandIn(slots().pointModule); 
 IGuideManager& GameLinks::guideManager() { return orStandIn(slots().guideManager); }
 IPlayerAchievement& GameLinks::playerAchievement() { return orStandIn(slots().playerAchievement); }
 FrameworkLink& GameLinks::framework() { return orStandIn(slots().framework); }
+IFlurryManager& GameLinks::flurryManager() { return orStandIn(slots().flurryManager); }
+IAdjustLogManger& GameLinks::adjustLogManger() { return orStandIn(slots().adjustLogManger); }
 bool GameLinks::HasGameModule() { return slots().gameModule != nullptr; }
 
 void GameLinks::Set(IGameModule* link) { slots().gameModule = link; }
@@ -51,6 +55,8 @@ void GameLinks::Set(IPointModule* link) { slots().pointModule = link; }
 void GameLinks::Set(IGuideManager* link) { slots().guideManager = link; }
 void GameLinks::Set(IPlayerAchievement* link) { slots().playerAchievement = link; }
 void GameLinks::Set(FrameworkLink* link) { slots().framework = link; }
+void GameLinks::Set(IFlurryManager* link) { slots().flurryManager = link; }
+void GameLinks::Set(IAdjustLogManger* link) { slots().adjustLogManger = link; }
 void GameLinks::SetSimpleAIFactory(SimpleAIFactory factory) { slots().simpleAIFactory = std::move(factory); }
 void GameLinks::SetCardViewFactory(CardViewFactory factory) { slots().cardViewFactory = std::move(factory); }
 

@@ -7,10 +7,12 @@
 #include <functional>
 
 #include "game/core/FrameworkLink.h"
+#include "game/core/IAdjustLogManger.h"
 #include "game/core/IAnimationManager.h"
 #include "game/core/ICardController.h"
 #include "game/core/ICardPosManager.h"
 #include "game/core/ICardView.h"
+#include "game/core/IFlurryManager.h"
 #include "game/core/IGameModule.h"
 #include "game/core/IGuideManager.h"
 #include "game/core/IPlayerAchievement.h"
@@ -40,6 +42,8 @@ class GameLinks {
   static IGuideManager& guideManager();
   static IPlayerAchievement& playerAchievement();
   static FrameworkLink& framework();
+  static IFlurryManager& flurryManager();
+  static IAdjustLogManger& adjustLogManger();
   // Whether a real table screen is registered.
   static bool HasGameModule();
 
@@ -51,6 +55,8 @@ class GameLinks {
   static void Set(IGuideManager* link);
   static void Set(IPlayerAchievement* link);
   static void Set(FrameworkLink* link);
+  static void Set(IFlurryManager* link);
+  static void Set(IAdjustLogManger* link);
   static void SetSimpleAIFactory(SimpleAIFactory factory);
   static void SetCardViewFactory(CardViewFactory factory);
 

@@ -12,6 +12,23 @@ enum class CardSuit { Spade = 0, Heart = 1, Diamond = 2, Club = 3 };
 enum class AiTpye { Junior = 0, Mediate = 1, Senior = 2 };
 enum class SeatNumber { Zero = 0, One = 1, Two = 2, Three = 3 };
 enum class CancelType { CallBid = 0, RewardSwapCard = 1, SelectTrump = 2, SwapCard = 3, DropCard = 4 };
+// The one-shot tips; the member name is also the tip's language key.
+enum class GuideTipType {
+  FollowSampleSuit = 0,
+  BiggerSampleSuit = 1,
+  FollowTrumpSuit = 2,
+  BiggerTrumpSuit = 3,
+  DropBiggerCard = 4,
+  ForeLeaveCards = 5,
+  FirstSpadesMode = 6,
+  SpadesScore = 7,
+  SpadesSelectNil = 8,
+  FixedModePoints = 9,
+  FixedSwapHandCards = 10,
+  PartOpenHandCards = 11,
+  GameBtnGuide = 12,
+  FirstNilBusted = 13
+};
 
 inline constexpr std::array<CardSuit, 4> kAllSuits{CardSuit::Spade, CardSuit::Heart, CardSuit::Diamond,
                                                    CardSuit::Club};

@@ -11,6 +11,9 @@ class ITipsManager {
   // dialogs; dropped while the guided game runs or another toast shows.
   virtual void ShowNormalTips(float /*showTime*/, const std::string& /*tipsKey*/, const std::string& /*extraInfo*/,
                               bool /*gameTips*/) {}
+  // A toast over the table whose text carries the led or trump suit's symbol
+  // ({0}; with isTrump the trump's as {0} and the led suit's as {1}).
+  virtual void ShowCardSuitTips(float /*showTime*/, const std::string& /*tipsKey*/, bool /*isTrump*/) {}
 };
 
 }  // namespace Korvane::Quelt

@@ -10,6 +10,7 @@ struct Slots {
   ITipsManager* tipsManager = nullptr;
   IADClient* adClient = nullptr;
   IChangeThemModule* changeThemModule = nullptr;
+  IRateStrategy* rateStrategy = nullptr;
 };
 
 Slots& slots() {
@@ -31,11 +32,13 @@ IHeadInfoManger& TableLinks::headInfoManger() { return orStandIn(slots().headInf
 ITipsManager& TableLinks::tipsManager() { return orStandIn(slots().tipsManager); }
 IADClient& TableLinks::adClient() { return orStandIn(slots().adClient); }
 IChangeThemModule& TableLinks::changeThemModule() { return orStandIn(slots().changeThemModule); }
+IRateStrategy& TableLinks::rateStrategy() { return orStandIn(slots().rateStrategy); }
 
 void TableLinks::Set(IHeadInfoManger* link) { slots().headInfoManger = link; }
 void TableLinks::Set(ITipsManager* link) { slots().tipsManager = link; }
 void TableLinks::Set(IADClient* link) { slots().adClient = link; }
 void TableLinks::Set(IChangeThemModule* link) { slots().changeThemModule = link; }
+void TableLinks::Set(IRateStrategy* link) { slots().rateStrategy = link; }
 
 void TableLinks::Reset() { slots() = Slots{}; }
 

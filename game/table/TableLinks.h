@@ -1,12 +1,13 @@
 #pragma once
 // Where the table screen reaches the layers above it: the avatars, the toasts,
-// the ad client and the theme dialog live in the profile, guide and services
+// the ad client, the rating prompt and the theme dialog live in the profile, guide and services
 // layers, which the table may not include. Each registers itself here at
 // start-up; an empty slot answers with a stand-in whose every call does
 // nothing. Slots are cleared on every new Engine.
 #include "game/table/IADClient.h"
 #include "game/table/IChangeThemModule.h"
 #include "game/table/IHeadInfoManger.h"
+#include "game/table/IRateStrategy.h"
 #include "game/table/ITipsManager.h"
 
 namespace Korvane::Quelt {
@@ -17,11 +18,13 @@ class TableLinks {
   static ITipsManager& tipsManager();
   static IADClient& adClient();
   static IChangeThemModule& changeThemModule();
+  static IRateStrategy& rateStrategy();
 
   static void Set(IHeadInfoManger* link);
   static void Set(ITipsManager* link);
   static void Set(IADClient* link);
   static void Set(IChangeThemModule* link);
+  static void Set(IRateStrategy* link);
 
   static void Reset();
 };
