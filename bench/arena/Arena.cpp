@@ -142,7 +142,12 @@ void Arena::StartRound(GameMode mode, int deal) {
   for (CardInstance* c : CardList::InitialCardList) c->indexInCardsList = CardController::CardKeyIndex(*c);
   GameInit::GetInstance()->GameSmallInit();
   GameConst::InitCardSuitInfo();
-  CardList::newCardList = DealOrder(seed_, mode, deal);
+  if (dealMode_ != mode || dealNumber_ != deal) {
+    dealOrder_ = DealOrder(seed_, mode, deal);
+    dealMode_ = mode;
+    dealNumber_ = deal;
+  }
+  CardList::newCardList = dealOrder_;
   auto* cards = CardController::GetInstance();
   cards->GiveCardsEachPlayer();
   if (GameConst::isLeftHandModel)

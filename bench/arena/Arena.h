@@ -82,6 +82,10 @@ class Arena {
   std::unique_ptr<Links> links_;
   bool seated_ = false;
   GameMode seatedMode_ = GameMode::Normal;
+  // The deck order of the deal being replayed.
+  std::vector<Korvane::Quelt::CardInstance*> dealOrder_;
+  GameMode dealMode_ = GameMode::Normal;
+  int dealNumber_ = -1;
 };
 
 // Per level: the mean round points with a 95 % interval (over the deals, whose

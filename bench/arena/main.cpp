@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
       allRounds += tally.Rounds();
       allSeconds += seconds;
       std::cout << arena::ModeName(mode) << ": " << deals << " deals x " << seatings.size() << " seatings = "
-                << tally.Rounds() << " rounds in " << seconds << " s (" << static_cast<long long>(tally.Rounds() / seconds)
-                << " rounds/s)\n";
+                << tally.Rounds() << " rounds in " << seconds << " s ("
+                << static_cast<long long>(tally.Rounds() / seconds) << " rounds/s)\n";
       tally.Print(std::cout);
       std::cout << "\n";
     }

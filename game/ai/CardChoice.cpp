@@ -20,7 +20,9 @@ using Cards = std::vector<CardInstance*>;
 // number (equal numbers tie), then trumps. Led order: cards of neither the led
 // suit nor trump by number, then the led suit, then trumps.
 auto TrumpOrder(CardSuit trump) {
-  return [trump](const CardInstance* a, const CardInstance* b) { return a->CardValueFor(trump) < b->CardValueFor(trump); };
+  return [trump](const CardInstance* a, const CardInstance* b) {
+    return a->CardValueFor(trump) < b->CardValueFor(trump);
+  };
 }
 auto LedOrder(CardSuit led) {
   return [led](const CardInstance* a, const CardInstance* b) { return a->CardValueFor(led) < b->CardValueFor(led); };
