@@ -11,8 +11,9 @@
 // through AnimationManager on a stepped engine clock) and the game's trick end.
 // The level the game reads from the running match is set before each choice.
 //
-// Round points follow the game's round scoring by mode from the bids and
-// tricks the round leaves behind.
+// Round points are worked out here from the bids and tricks the round leaves
+// behind, by the mode's table of round points, until the game's own round
+// scoring can be called for them.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
