@@ -1,16 +1,19 @@
 #include "game/ai/SimpleAI.h"
 
-#include "engine/core/Engine.h"
+#include <string>
+
 #include "engine/core/Object.h"
+#include "game/ai/CardChoice.h"
+#include "game/ai/CardPlay.h"
 #include "game/core/CardInstance.h"
-#include "game/core/GameCardInfo.h"
-#include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerCardSuit.h"
 #include "game/core/PlayerController.h"
+#include "game/core/PlayerInfo.h"
 #include "game/table/AnimationManager.h"
+#include "game/table/TableLinks.h"
 
 namespace Korvane::Quelt {
 
@@ -19,6 +22,12 @@ ISimpleAI* SimpleAI::Create(engine::Object* playerObject, PlayerInfo& player) {
   return playerObject->addComponent<SimpleAI>(&player);
 }
 
+void SimpleAI::onCreate() {
+  if (playerInfo) playerInfo->hasBeenDropCard = false;
+}
+
+void SimpleAI::onFirstFrame() { SetPartner(); }
+
 void SimpleAI::SetPartner() {
   partner = nullptr;
   if (GameConstThisGame::gameMode != GameMode::Part || !playerInfo) return;
@@ -26,41 +35,32 @@ void SimpleAI::SetPartner() {
   if (ps.size() == 4) partner = ps[(playerInfo->playerID + 2) % 4];
 }
 
+// ---------------------------------------------------------------------------
+// Card play
+
 std::pair<int, CardInstance*> SimpleAI::DropCardAI() {
-  auto* gc = GameController::GetInstance();
-  GameCardInfo::UpdateTopCardDic();
-  playerInfo->SetLegalCardSuit(gc->cardSuitThisTurn);
-  if (playerInfo->legalCards.empty()) return {0, nullptr};
-  const int pick = engine::Engine::current().random().range(0, static_cast<int>(playerInfo->legalCards.size()));
-  CardInstance* card = playerInfo->legalCards[pick];
-  return {gc->GetSuitOrderIndex(card->cardSuit), card};
+  if (!playerInfo) return {0, nullptr};
+  return CardChoice::DropCardAI(*playerInfo, partner, GameConstThisGame::aiTpye);
 }
 
+// The flight starts while the card is still in the hand; it lands frames
+// later, when the model below is complete.
 void SimpleAI::DropSelectCard(CardInstance* card) {
   if (!card || !playerInfo) return;
-  auto* gc = GameController::GetInstance();
-  const bool leads = gc->cardsInDropPool.empty();
-  gc->cardsInDropPool.push_back(card);
+  GameController::GetInstance()->cardsInDropPool.push_back(card);
   AnimationManager::GetInstance()->DropThisCardAnim(card, playerInfo->seatNumber);
-  playerInfo->dropCardThisTurn = card;
-  for (auto& slot : playerInfo->cardsInHand)
-    if (slot == card) slot = nullptr;
-  playerInfo->UpdateLeaveCardSuits(card);
-  playerInfo->RemoveCardFromHand(card);
-  playerInfo->hasBeenDropCard = true;
-  GameConst::dropCardCountList[ToInt(card->cardSuit)] += 1;
-  const CardSuit led = gc->LedSuit();
-  const CardSuit trump = gc->trumpSuit();
-  if (leads || card->cardSuit == led) {
+  const CardPlay::PanelNews news = CardPlay::TakeFromHand(*playerInfo, card);
+  if (news.absentSuits[0] < 0) {
     UpdateCardSuitInfo(-1, false);
   } else {
-    UpdateCardSuitInfo(ToInt(led), false);
-    if (card->cardSuit != trump) UpdateCardSuitInfo(ToInt(trump), false);
+    for (int suit : news.absentSuits)
+      if (suit >= 0) UpdateCardSuitInfo(suit, false);
   }
-  if (playerInfo->handCardInfoDic.empty())
-    for (CardSuit s : kAllSuits) UpdateCardSuitInfo(ToInt(s), false);
-  if (card->cardSuit == trump) gc->hasDropTrump = true;
+  if (news.lastCard) UpdateAllSuitInfoAfterTheLast();
 }
+
+// ---------------------------------------------------------------------------
+// Suit panel and hints
 
 void SimpleAI::UpdateCardSuitInfo(int dropCardSuit, bool updateImageState) {
   if (!playerInfo || playerInfo->playerID == 0 || !GameLinks::HasGameModule()) return;
@@ -70,6 +70,28 @@ void SimpleAI::UpdateCardSuitInfo(int dropCardSuit, bool updateImageState) {
   if (!myPlayerCardSuit_) return;
   myPlayerCardSuit_->playerID = playerInfo->playerID;
   myPlayerCardSuit_->UpdateCardSuitInfo(dropCardSuit, updateImageState);
+}
+
+void SimpleAI::UpdateAllSuitInfoAfterTheLast() {
+  for (CardSuit s : kAllSuits) UpdateCardSuitInfo(ToInt(s), false);
+}
+
+// Every legal card of the led suit beats the trick when the seat holds more of
+// that suit than it may play; without the led suit the seat must trump, and
+// over-trump when a trump is winning.
+void SimpleAI::UnLegalTips() {
+  if (!playerInfo) return;
+  auto* gc = GameController::GetInstance();
+  const CardSuit led = gc->LedSuit();
+  auto& tips = TableLinks::tipsManager();
+  if (playerInfo->GetLegalCardInfoDic().contains(led)) {
+    const auto* held = playerInfo->handCardInfoDic.find(led);
+    const bool allLegal = held && playerInfo->legalCards.size() == held->size();
+    tips.ShowCardSuitTips(2.5f, allLegal ? "FollowSampleSuit_Tips" : "BiggerSampleSuit_Tips", false);
+  } else {
+    const bool trumpWins = gc->maxCardNow && gc->maxCardNow->cardSuit == gc->trumpSuit();
+    tips.ShowCardSuitTips(2.5f, trumpWins ? "BiggerTrumpSuit_Tips" : "FollowTrumpSuit_Tips", true);
+  }
 }
 
 }  // namespace Korvane::Quelt

@@ -24,6 +24,11 @@ class ISimpleAI {
   virtual void UpdateCardSuitInfo(int /*dropCardSuit*/, bool /*updateImageState*/) {}
   virtual PlayerCardSuit* myPlayerCardSuit() { return nullptr; }
   virtual std::shared_ptr<KorvaneFrame::Tool::Extend::CoroutineHandler> swapCardCor() { return nullptr; }
+  // The hint for a card the human tapped that may not follow (the tapped hand's owner's).
+  virtual void UnLegalTips() {}
+  // The debug text of the seat's hand: written only under the debug switch,
+  // which play never raises, so it does nothing.
+  virtual void UpdateCardText() {}
 };
 
 }  // namespace Korvane::Quelt

@@ -35,6 +35,27 @@ class SortHelper {
   static void StableSort(Range& range, Less less) {
     StableSort(std::begin(range), std::end(range), less);
   }
+
+  // The computer players' sort of a short card list. Two elements swap only
+  // when the first is greater; three go through three compare-and-swaps (first
+  // with second, first with third, second with third), which is not stable, so
+  // equal cards may change places; longer lists sort by insertion, which keeps
+  // equal elements in order. Which of two equal cards ends first or last decides
+  // plays, so this order is part of the game and must not become another sort.
+  template <class Range, class Less>
+  static void ListSort(Range& range, Less less) {
+    auto first = std::begin(range);
+    if (std::distance(first, std::end(range)) != 3) {
+      StableSort(range, less);
+      return;
+    }
+    auto swapIfGreater = [&](auto a, auto b) {
+      if (less(*b, *a)) std::iter_swap(a, b);
+    };
+    swapIfGreater(first, std::next(first));
+    swapIfGreater(first, std::next(first, 2));
+    swapIfGreater(std::next(first), std::next(first, 2));
+  }
 };
 
 }  // namespace Korvane::Quelt
