@@ -24,6 +24,12 @@ class ISimpleAI {
   virtual void UpdateCardSuitInfo(int /*dropCardSuit*/, bool /*updateImageState*/) {}
   virtual PlayerCardSuit* myPlayerCardSuit() { return nullptr; }
   virtual std::shared_ptr<KorvaneFrame::Tool::Extend::CoroutineHandler> swapCardCor() { return nullptr; }
+  // Tells the human why the card he tapped in this seat's hand may not follow
+  // the trick (a toast naming the led or trump suit).
+  virtual void UnLegalTips() {}
+  // The kitty exchange: a card in this player's swapCards leaves it and drops
+  // back, any other joins it and lifts; the limit of four is the caller's.
+  virtual void SelectToSwapCard(CardInstance* /*card*/) {}
 };
 
 }  // namespace Korvane::Quelt
