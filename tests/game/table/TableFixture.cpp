@@ -127,8 +127,8 @@ void TableTest::SetHands(const std::vector<std::string>& hands) {
     }
     p->InitHandCardInfo();
     AnimationManager::GetInstance()->TideCardsInHand(p);
+    for (CardInstance* c : p->cardsInHand) i == 0 ? c->ShowReallyCardFace() : c->BackBackCardFace();
   }
-  for (CardInstance* c : Player(0)->cardsInHand) c->ShowReallyCardFace();
 }
 
 void TableTest::SetTrick(int leader, const std::string& cards) {
@@ -138,6 +138,14 @@ void TableTest::SetTrick(int leader, const std::string& cards) {
   GC().firstMovePlayerIndex = leader;
   for (size_t i = 0; i < trick.size(); ++i) {
     PlayerInfo* owner = Player((leader + static_cast<int>(i)) % n);
+    // Out of the hand that holds it, if one does.
+    for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) {
+      auto slot = std::find(p->cardsInHand.begin(), p->cardsInHand.end(), trick[i]);
+      if (slot == p->cardsInHand.end()) continue;
+      *slot = nullptr;
+      p->RemoveCardFromHand(trick[i]);
+      AnimationManager::GetInstance()->TideCardsInHand(p);
+    }
     trick[i]->owner = owner;
     GC().cardsInDropPool.push_back(trick[i]);
     engine::Object* o = ObjectOf(trick[i]);

@@ -125,8 +125,8 @@ class TableTest : public ::testing::Test {
   // After DealRound: the hands become the cards named, one text per player (the
   // rest of the deck back in the deck object), laid out on their seats.
   void SetHands(const std::vector<std::string>& hands);
-  // The trick so far, led by `leader`, on the seats' spots; the player after
-  // its last card is to move.
+  // The trick so far, led by `leader`, on the seats' spots (taken out of any
+  // hand that holds them); the player after its last card is to move.
   void SetTrick(int leader, const std::string& cards);
   // What the flow's turn start does for the human (legal suits and cards, the
   // legal layout, the hand area open) or, in Part, for the open partner hand he
