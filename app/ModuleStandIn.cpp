@@ -9,7 +9,9 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameLinks.h"
 #include "game/core/LobbyModule.h"
+#include "game/guide/GuideComponents.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/TipsManager.h"
 #include "game/profile/PlayerAchievement.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/table/AnimationManager.h"
@@ -18,6 +20,7 @@
 #include "game/table/GameModule.h"
 #include "game/table/PointModule.h"
 #include "game/table/TableComponents.h"
+#include "game/table/TableLinks.h"
 
 namespace quelt {
 using namespace Korvane::Quelt;
@@ -61,6 +64,7 @@ void ModuleStandIn::Install() {
   LobbyModule::RegisterType();
   TableComponents::Register();
   ProfileComponents::Register();
+  GuideComponents::Register();
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
   GameLinks::Set(static_cast<ICardController*>(CardController::GetInstance()));
   GameLinks::Set(static_cast<ICardPosManager*>(CardPosManager::GetInstance()));
@@ -68,6 +72,8 @@ void ModuleStandIn::Install() {
   GameLinks::Set(static_cast<IGuideManager*>(GuideManager::GetInstance()));
   GameLinks::Set(static_cast<IPlayerAchievement*>(PlayerAchievement::GetInstance()));
   GameLinks::SetSimpleAIFactory(&SimpleAI::Create);
+  // The toasts live in the game scene, over the table and over the dialogs.
+  TableLinks::Set(static_cast<ITipsManager*>(TipsManager::Create(engine::Engine::current())));
 }
 
 }  // namespace quelt

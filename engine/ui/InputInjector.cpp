@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/LookupError.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -28,6 +30,34 @@ Vec2 InputInjector::pointOf(const Object* object) {
   const Rect r = rt->rect();
   const Vec2 c = r.center();
   return rt->localToWorld().point({c.x, c.y, 0.f}).xy();
+}
+
+std::optional<Vec2> InputInjector::touchPointOf(const Object* object) {
+  auto* rt = RectTransform::of(object);
+  EventSystem* events = EventSystem::current();
+  if (!rt || !events) return std::nullopt;
+  const Rect r = rt->rect();
+  const Matrix toWorld = rt->localToWorld();
+  const Vec2 centre = pointOf(object);
+  std::optional<Vec2> best;
+  float bestDistance = 0.f;
+  constexpr int kSteps = 9;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const float fx = (static_cast<float>(i) + 0.5f) / kSteps, fy = (static_cast<float>(j) + 0.5f) / kSteps;
+      const Vec2 p = toWorld.point({r.xMin() + fx * r.width, r.yMin() + fy * r.height, 0.f}).xy();
+      Graphic* hit = events->raycast(p);
+      bool reaches = false;
+      for (const Object* o = hit ? hit->object() : nullptr; o && !reaches; o = o->parent()) reaches = o == object;
+      if (!reaches) continue;
+      const float dx = p.x - centre.x, dy = p.y - centre.y, d = dx * dx + dy * dy;
+      if (!best || d < bestDistance) {
+        best = p;
+        bestDistance = d;
+      }
+    }
+  }
+  return best;
 }
 
 void InputInjector::push(PointerEvent::Type type, Vec2 p) {

@@ -3,6 +3,7 @@
 // aimed at a screen point or at a named object (the centre of its rectangle).
 // Each call pushes the events into engine::Input and steps the engine, one
 // frame per event, so the event system sees them as it would see a finger.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class InputInjector {
   Vec2 pointOf(const std::string& name) const;
   static Vec2 pointOf(const Object* object);
   Object* find(const std::string& name) const;
+  // A point of the object's rectangle where a touch reaches the object or one of
+  // its children, not something over it (a card that overlaps its neighbour):
+  // of a 9 x 9 grid, the hit nearest the centre. Empty when none reaches it.
+  static std::optional<Vec2> touchPointOf(const Object* object);
 
   // Down (one frame), `holdFrames` - 1 frames held, up (one frame).
   void tap(Vec2 screenPoint, int holdFrames = 1);

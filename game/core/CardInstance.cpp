@@ -72,6 +72,14 @@ void CardInstance::ShowReallyCardFaceAnime(int index, int Count) {
   if (view) view->PlayFaceTurn(*this, index, Count);
 }
 
+void CardInstance::SetCardHint() {
+  if (view) view->SetCardHint();
+}
+
+void CardInstance::SetEndHint() {
+  if (view) view->SetEndHint();
+}
+
 float CardInstance::FaceTurnTilt(float x, float centerX, float R) {
   return -std::asin((x - centerX) / R) * 57.29578f;
 }

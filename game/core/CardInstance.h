@@ -58,6 +58,9 @@ class CardInstance {
   void SetMaxCardColor(bool isCancel);
   void SetNormalCardColor(bool isCancel);
   void ShowReallyCardFaceAnime(int index, int Count);
+  // The exchange hint: lifted 40 units and lit; the end puts it back (normalPos).
+  void SetCardHint();
+  void SetEndHint();
   // The tilt in degrees of a card at x on the human's arc of radius R around centerX.
   static float FaceTurnTilt(float x, float centerX, float R);
 };

@@ -128,6 +128,8 @@ void GameFSM::GameStartEnter(State*) {
   fw.LoadModule("GameModule", FrameworkLink::Canvas::GameCanvas);
   IGameModule* table = gameModule();
   table->SetTouchable("Player0HandCard#", false);
+  // A restart during the partner's turn in Part would leave his hand area open.
+  table->SetTouchable("Player2HandCard#", false);
   table->SetGameModeBtnState(false, false);
   table->SetWidgetAlpha("PlayerExpPanel#", 0.f);
   table->SetCardSuitBg();

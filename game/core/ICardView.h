@@ -37,6 +37,10 @@ class ICardView {
   virtual void PlayFaceTurn(CardInstance& /*card*/, int /*index*/, int /*count*/) {}
   // Back into the deck object: rotation (0, 0, 0), scale (1, 1, 1), parent "CardsList".
   virtual void ReturnToDeck() {}
+  // The exchange hint: the card stores its place in normalPos, lifts 40 units
+  // and lights up; the end puts it back and switches the light off.
+  virtual void SetCardHint() {}
+  virtual void SetEndHint() {}
 };
 
 }  // namespace Korvane::Quelt

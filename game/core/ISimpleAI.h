@@ -29,6 +29,9 @@ class ISimpleAI {
   // The debug text of the seat's hand: written only under the debug switch,
   // which play never raises, so it does nothing.
   virtual void UpdateCardText() {}
+  // The kitty exchange: a card in this player's swapCards leaves it and drops
+  // back, any other joins it and lifts; the limit of four is the caller's.
+  virtual void SelectToSwapCard(CardInstance* /*card*/) {}
 };
 
 }  // namespace Korvane::Quelt

@@ -44,7 +44,13 @@ void Place(CardInstance* card, engine::Object* parent, engine::Vec3 pos, engine:
 }
 }  // namespace
 
-void AnimationManager::AnimationInit() { nowFinishedAnimaCards = 0; }
+void AnimationManager::AnimationInit() {
+  nowFinishedAnimaCards = 0;
+  // The human's last card of the previous round locked them.
+  auto& table = GameLinks::gameModule();
+  table.SetTouchable("TopGroup#", true);
+  for (int i = 0; i < 4; ++i) table.SetTouchable("Player" + std::to_string(i) + "#", true);
+}
 
 void AnimationManager::TideCardsInHand(PlayerInfo* player) {
   if (!player) return;

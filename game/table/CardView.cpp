@@ -33,7 +33,6 @@ namespace {
 struct Statics {
   engine::WeakRef<KorvaneFrame::UI::UIModuleBase> gameModule;
   engine::WeakRef<engine::RectTransform> cardAreaRect;
-  CardView::InputHooks hooks;
   // One drawable sprite per picture: 52 faces and the backs are shared by every card.
   std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> sprites;
 };
@@ -86,27 +85,6 @@ engine::RectTransform* CardView::cardAreaRect() { return statics().cardAreaRect.
 void CardView::onCreate() {
   myRect = engine::RectTransform::ensure(object());
   if (!gameModule() || !cardAreaRect()) FindTable();
-}
-
-// ---------------------------------------------------------------------------
-// Input hooks
-
-void CardView::SetInputHooks(InputHooks hooks) { statics().hooks = std::move(hooks); }
-
-void CardView::OnCardClick(engine::PointerEventData&) {
-  if (card && statics().hooks.onCardClick) statics().hooks.onCardClick(*card);
-}
-
-void CardView::OnDragCardStart(engine::PointerEventData& e) {
-  if (card && statics().hooks.onDragCardStart) statics().hooks.onDragCardStart(*card, e);
-}
-
-void CardView::OnCardDrag(engine::PointerEventData& e) {
-  if (card && statics().hooks.onCardDrag) statics().hooks.onCardDrag(*card, e);
-}
-
-void CardView::OnDragCardEnd(engine::PointerEventData& e) {
-  if (card && statics().hooks.onDragCardEnd) statics().hooks.onDragCardEnd(*card, e);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,10 +3,9 @@
 // object tagged "CardsList". The card model (CardInstance) decides which face,
 // back and tint it shows; this component draws it: the picture with its face
 // or back sprite, the inset or flush picture rectangle, the custom back, the
-// highlight, tints, and the face-turn of the human's hand. It also receives
-// the card's pointer events (bound in the template) and hands them to the
-// card input through its hooks.
-#include <functional>
+// highlight, tints, and the face-turn of the human's hand. It also takes the
+// card's pointer events, bound in the template (CardViewInput.cpp): taps,
+// drags, the shake of an illegal card and the exchange hint.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -46,17 +45,28 @@ class CardView : public engine::Component, public ICardView {
   static GameModule* gameModule();
   static engine::RectTransform* cardAreaRect();
 
-  // Where card input attaches: the four pointer events of the card.
-  struct InputHooks {
-    std::function<void(CardInstance&)> onCardClick;
-    std::function<void(CardInstance&, engine::PointerEventData&)> onDragCardStart, onCardDrag, onDragCardEnd;
-  };
-  static void SetInputHooks(InputHooks hooks);
+  // ---- Input. Whether a card can be touched at all is the table's choice: it
+  // lets the human's hand area (and the open partner hand's) take touches only
+  // on his turn or in an exchange.
+  // Drag lift of the picture, the release height that plays a dragged card,
+  // the exchange hint's lift.
+  static constexpr float kDragLift = 60.f;
+  static constexpr float kPlayHeight = 190.f;
+  static constexpr float kHintLift = 40.f;
 
-  void OnCardClick(engine::PointerEventData& e);
+  // A tap: in the deal and bidding phase the exchange selection; otherwise a
+  // legal card plays (the human's own through the table, the open partner
+  // hand's through the game controller) and an illegal one shakes and says why.
+  void OnCardClick();
+  void ClickToSelectSwapCard();
+  // A drag of a legal card of the human's own hand: it follows the finger and
+  // plays when released at least kPlayHeight above its resting place, else
+  // springs back. Sideways movement does not count.
   void OnDragCardStart(engine::PointerEventData& e);
   void OnCardDrag(engine::PointerEventData& e);
   void OnDragCardEnd(engine::PointerEventData& e);
+  // 0.3 s; a tap during a shake starts no second one.
+  void DoShakeAnime();
 
   // ---- ICardView.
   void Relabel(const std::string& cardName) override;
@@ -68,6 +78,8 @@ class CardView : public engine::Component, public ICardView {
   void TintPicture(CardColor color, float duration) override;
   void PlayFaceTurn(CardInstance& card, int index, int count) override;
   void ReturnToDeck() override;
+  void SetCardHint() override;
+  void SetEndHint() override;
 
   // The view of a new card: "CardObj" under the deck object; null without a deck object.
   static ICardView* Create(CardInstance& card);
@@ -79,7 +91,12 @@ class CardView : public engine::Component, public ICardView {
 
  private:
   static void FindTable();
+  // Drawn over every other card while dragged.
+  void SetDragLayer(bool on);
+  void KillDragTweens();
+
   engine::TweenPtr tint_;
+  engine::TweenPtr dragMove_, dragTurn_, dragPicture_;
 };
 
 }  // namespace Korvane::Quelt

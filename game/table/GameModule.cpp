@@ -461,24 +461,27 @@ void GameModule::ShowDropCardHint() { TableLinks::tipsManager().ShowNormalTips(3
 void GameModule::DropCardTip() {
   // Scaled time: 22.5 s of real time in quick game at its time scale of 2.
   delayTipsTask = DelayManager::DelayCallBack(GameConst::quickGame ? 45.f : 15.f, &GameModule::ShowDropCardHint);
-  if (AutoPlay::enabled) DelayManager::DelayCallBack(0.3f, &GameModule::PlayFirstLegalCard);
+  if (AutoPlay::enabled) DelayManager::DelayCallBack(0.3f, &GameModule::AutoPlayHumanCard);
 }
 
 void GameModule::StopDropCardTip() { delayTipsTask.Stop(); }
 
-void GameModule::PlayFirstLegalCard() {
+void GameModule::AutoPlayHumanCard() {
   auto* gc = GameController::GetInstance();
   const int now = gc->nowMovePlayerIndex;
-  if (!gc->IsPlayedByHuman(now)) return;
-  // The human's own hand lies open to a declaring partner, who plays it.
+  auto* fsm = GameFSM::instance;
+  if (!fsm || fsm->stateName != "playerTurn" || !gc->IsPlayedByHuman(now)) return;
+  // The human's own hand lies open to a declaring partner, whose turn start plays it.
   if (GameConstThisGame::gameMode == GameMode::Part && gc->trumpPlayerIndex == 2 && now == 0) return;
   auto& ps = players();
-  if (now < 0 || now >= static_cast<int>(ps.size()) || !ps[now] || ps[now]->legalCards.empty()) return;
-  CardInstance* card = ps[now]->legalCards.front();
-  if (now == 0)
-    GameLinks::gameModule().DropCard(card);
-  else
-    gc->AIPlayerMoveInterast(card);
+  if (now < 0 || now >= static_cast<int>(ps.size()) || !ps[now] || !ps[now]->mySimpleAI()) return;
+  CardInstance* card = ps[now]->mySimpleAI()->DropCardAI().second;
+  auto* view = card ? dynamic_cast<CardView*>(card->view) : nullptr;
+  if (!view) {
+    engine::Log::warning("autoplay: player " + std::to_string(now) + " has no card to tap");
+    return;
+  }
+  view->OnCardClick();
 }
 
 // ---------------------------------------------------------------------------
@@ -526,18 +529,47 @@ void GameModule::SetRightCards() {
   auto& ps = players();
   PlayerInfo* human = ps.empty() ? nullptr : ps[0];
   if (!human) return;
-  if (!gc->cardsInDropPool.empty())
+  if (!gc->cardsInDropPool.empty()) {
     human->legalCardSuits = gc->RightCardSuit(human, gc->cardSuitThisTurn);
-  else
+    // After the turn start has listed the legal cards.
+    DelayManager::DelayCallBack(0.2f, [] {
+      auto& now = players();
+      if (!now.empty()) GamerDropGuideTip(now[0]);
+    });
+  } else {
     human->legalCardSuits = gc->RightCardSuit(human);
+  }
 }
 
+void GameModule::GamerDropGuideTip(PlayerInfo* playerInfo) {
+  auto* gc = GameController::GetInstance();
+  if (!playerInfo || gc->cardsInDropPool.empty()) return;
+  const int best = gc->GetCardValue(gc->maxCardNow);
+  for (const auto& [suit, cards] : playerInfo->GetLegalCardInfoDic()) {
+    // Each group runs up by number: its last card is its strongest.
+    if (cards.empty() || gc->GetCardValue(cards.back()) <= best) continue;
+    auto& guide = GameLinks::guideManager();
+    if (guide.ShouldShowThisTipGuide(GuideTipType::DropBiggerCard))
+      guide.ShowPlayGuide_Tip(GuideTipType::DropBiggerCard, "");
+    return;
+  }
+}
+
+// Everything but the re-lay of the rest of the hand happens in this frame, so
+// that no second touch can reach the hand and the turn has passed on at once.
 void GameModule::DropCard(CardInstance* card) {
   auto& ps = players();
   PlayerInfo* human = ps.empty() ? nullptr : ps[0];
   if (!card || !human) return;
+  auto& slots = human->cardsInHand;
+  auto slot = std::find(slots.begin(), slots.end(), card);
+  if (slot == slots.end()) {
+    engine::Log::warning("GameModule: " + card->name() + " is not in the human's hand; not played");
+    return;
+  }
   auto* gc = GameController::GetInstance();
   SetTouchable("Player0HandCard#", false);
+  GameLinks::guideManager().CloseShowGuideTip();
   StopDropCardTip();
   GameData::ShouldShowNewGameMode(true);
   human->dropCardThisTurn = card;
@@ -548,18 +580,34 @@ void GameModule::DropCard(CardInstance* card) {
     gc->trumpBroken = true;
     gc->hasDropTrump = true;
   }
-  for (auto& slot : human->cardsInHand)
-    if (slot == card) slot = nullptr;
+  *slot = nullptr;
   human->UpdateLeaveCardSuits(card);
   human->RemoveCardFromHand(card);
+  LimitBtnAfterEnd(human);
   BackCardLightEndTurn();
   engine::WeakRef<GameModule> self = weakAs(this);
   engine::Tweens::value(0.f, 1.f, 0.1f, [](float) {})->setTarget(this)->onComplete([self] {
     if (GameModule* m = self.get()) m->ReLayHumanHand();
   });
+  if (isAttentSuit) {
+    if (engine::Object* toast = engine().findWithTag("TextAtt")) engine().destroy(toast);
+    isAttentSuit = false;
+  }
   human->hasBeenDropCard = true;
   if (gc->cardsInDropPool.size() == 1) gc->cardSuitThisTurn = gc->GetSuitOrderIndex(card->cardSuit);
   gc->nowMovePlayerIndex = (gc->nowMovePlayerIndex + 1) % gc->PlayerCount();
+}
+
+void GameModule::LimitBtnAfterEnd(PlayerInfo* playerInfo) {
+  if (!playerInfo || !playerInfo->handCardInfoDic.empty()) return;
+  auto& ps = players();
+  if (GameConstThisGame::gameMode == GameMode::Part && ps.size() == 4) {
+    const PlayerInfo* partner = ps[(playerInfo->playerID + 2) % 4];
+    if (partner && !partner->handCardInfoDic.empty()) return;
+  }
+  // No dialog opens during the last trick and the round-end animation.
+  SetTouchable("TopGroup#", false);
+  for (int i = 0; i < 4; ++i) SetTouchable(Seat("Player{0}#", i), false);
 }
 
 void GameModule::BackCardLightEndTurn() {

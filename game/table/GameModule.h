@@ -130,7 +130,15 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
 
   // ---- The human's turn (the model side of his card).
   void SetRightCards() override;
+  // Plays a card of the human's hand (a tap, a drag, or the partner's choice
+  // for him in Part): it joins the trick and flies, the hand locks and greys,
+  // and the turn passes on.
   void DropCard(CardInstance* card) override;
+  // The one-shot tip that the human holds a card beating the trick's best one.
+  static void GamerDropGuideTip(PlayerInfo* playerInfo);
+  // After the human's last card (in Part, the partnership's last) the top
+  // group and the seat panels stop taking touches until the next round start.
+  void LimitBtnAfterEnd(PlayerInfo* playerInfo);
   void BackCardLightEndTurn() override;
   void BackCardLightEndTurn(PlayerInfo* player) override;
   // Lights the legal cards of the human's hand (or of the given open hand) and
@@ -169,8 +177,8 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   void ReLayHumanHand();
   // The idle hint of the human's turn, delayed by the hint time.
   static void ShowDropCardHint();
-  // Stand-in for card input: the human's first legal card.
-  static void PlayFirstLegalCard();
+  // --autoplay: the human seat's computer rule picks the card, and the card is tapped.
+  static void AutoPlayHumanCard();
 
   static std::string Seat(const char* format, int i);
   UIWidget* Widget(const std::string& name) const { return FindWidget(name); }

@@ -1,6 +1,10 @@
 #pragma once
-// What the table screen asks of the floating toasts (the guide layer).
+// What the table screen and the dialogs ask of the floating toasts (the guide layer).
 #include <string>
+
+namespace engine {
+class Object;
+}
 
 namespace Korvane::Quelt {
 
@@ -14,6 +18,10 @@ class ITipsManager {
   // A toast over the table whose text carries the led or trump suit's symbol
   // ({0}; with isTrump the trump's as {0} and the led suit's as {1}).
   virtual void ShowCardSuitTips(float /*showTime*/, const std::string& /*tipsKey*/, bool /*isTrump*/) {}
+  // As ShowNormalTips under the given parent (a dialog's tips anchor), or over
+  // the table when there is none.
+  virtual void ShowNormalTipsWithTarget(float /*showTime*/, const std::string& /*tipsKey*/,
+                                        const std::string& /*extraInfo*/, engine::Object* /*parent*/) {}
 };
 
 }  // namespace Korvane::Quelt

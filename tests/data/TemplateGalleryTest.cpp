@@ -35,6 +35,7 @@
 #include "game/core/GameDefine.h"
 #include "game/core/LobbyModule.h"
 #include "game/core/PlayerController.h"
+#include "game/guide/GuideComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/GameModule.h"
@@ -122,6 +123,7 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     KorvaneFrame::UI::FrameworkComponents::Register();
     TableComponents::Register();
     ProfileComponents::Register();
+    GuideComponents::Register();
     LobbyModule::RegisterType();
     GameScene::Build(*engine_);
     engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();

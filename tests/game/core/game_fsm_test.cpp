@@ -253,7 +253,7 @@ TEST_F(FlowTest, ADealRunsInOrderAndKillsWhatWasPending) {
   log.clear();
   fsm->GameStartEnter(nullptr);
   EXPECT_EQ(log, (Log{"SetRecordedTime", "KillAllTweens", "LoadModule GameModule 1", "Touch Player0HandCard# off",
-                      "SetGameModeBtnState 00", "Alpha PlayerExpPanel# 0", "SetCardSuitBg", "CloseModule LobbyModule",
+                      "Touch Player2HandCard# off", "SetGameModeBtnState 00", "Alpha PlayerExpPanel# 0", "SetCardSuitBg", "CloseModule LobbyModule",
                       "AnimationInit", "SetAiHeadToken", "GiveCardsEachPlayer", "GiveCardsOrderInHandRight",
                       "TryShowGameBeginAnimation"}));
   EXPECT_TRUE(fsm->isGame) << "stays raised through the round";

@@ -1,6 +1,10 @@
 #include "game/table/TableFixture.h"
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/InputInjector.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/DefaultModule.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardPosManager.h"
 #include "game/table/CardView.h"
@@ -102,6 +106,112 @@ void TableTest::OpenPartnerHand() {
     view->myRect->setAnchoredPosition(slot.xy());
     view->myRect->setLocalEulerAngles(angle);
   }
+}
+
+}  // namespace tabletest
+
+namespace tabletest {
+
+void TableTest::SetHands(const std::vector<std::string>& hands) {
+  auto& ps = PlayerController::GetInstance()->playerInfos;
+  for (CardInstance* c : CardList::InitialCardList) {
+    c->owner = nullptr;
+    if (c->view) c->view->ReturnToDeck();
+  }
+  for (size_t i = 0; i < ps.size(); ++i) {
+    PlayerInfo* p = ps[i];
+    p->cardsInHand = i < hands.size() ? coretest::Cards(hands[i]) : std::vector<CardInstance*>{};
+    for (size_t k = 0; k < p->cardsInHand.size(); ++k) {
+      p->cardsInHand[k]->owner = p;
+      p->cardsInHand[k]->indexInHand = static_cast<int>(k);
+    }
+    p->InitHandCardInfo();
+    AnimationManager::GetInstance()->TideCardsInHand(p);
+    for (CardInstance* c : p->cardsInHand) i == 0 ? c->ShowReallyCardFace() : c->BackBackCardFace();
+  }
+}
+
+void TableTest::SetTrick(int leader, const std::string& cards) {
+  auto trick = coretest::Cards(cards);
+  const int n = GC().PlayerCount();
+  GC().cardsInDropPool.clear();
+  GC().firstMovePlayerIndex = leader;
+  for (size_t i = 0; i < trick.size(); ++i) {
+    PlayerInfo* owner = Player((leader + static_cast<int>(i)) % n);
+    // Out of the hand that holds it, if one does.
+    for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) {
+      auto slot = std::find(p->cardsInHand.begin(), p->cardsInHand.end(), trick[i]);
+      if (slot == p->cardsInHand.end()) continue;
+      *slot = nullptr;
+      p->RemoveCardFromHand(trick[i]);
+      AnimationManager::GetInstance()->TideCardsInHand(p);
+    }
+    trick[i]->owner = owner;
+    GC().cardsInDropPool.push_back(trick[i]);
+    engine::Object* o = ObjectOf(trick[i]);
+    o->setParent(W("DropPos" + std::to_string(static_cast<int>(owner->seatNumber)) + "#")->object());
+    engine::RectTransform::of(o)->setLocalPosition({0.f, 0.f, 0.f});
+    engine::RectTransform::of(o)->setLocalEulerAngles({0.f, 0.f, 0.f});
+    trick[i]->ShowReallyCardFace();
+  }
+  if (!trick.empty()) GC().cardSuitThisTurn = GC().GetSuitOrderIndex(trick[0]->cardSuit);
+  GC().nowMovePlayerIndex = (leader + static_cast<int>(trick.size())) % n;
+  GC().SetMaxCardNow();
+}
+
+void TableTest::StartHumanTurn() {
+  if (!fsm) fsm = std::make_unique<GameFSM>();
+  GameFSM::instance = fsm.get();
+  fsm->stateName = "playerTurn";
+  table->SetRightCards();
+  Player(0)->SetLegalCardsList();
+  AnimationManager::GetInstance()->IncreaseDisLegalCards();
+  table->SetTouchable("Player0HandCard#", true);
+  Seconds(0.25f);
+}
+
+void TableTest::StartPartnerTurn() {
+  if (!fsm) fsm = std::make_unique<GameFSM>();
+  GameFSM::instance = fsm.get();
+  fsm->stateName = "playerTurn";
+  OpenPartnerHand();
+  PlayerInfo* partner = Player(2);
+  partner->SetLegalCardSuit(GC().cardSuitThisTurn);
+  table->BackCardLightEndTurn();
+  AnimationManager::GetInstance()->IncreaseDisLegalCards(partner);
+  table->SetTouchable("Player2HandCard#", true);
+  Seconds(0.25f);
+}
+
+engine::Object* TableTest::ObjectOf(CardInstance* card) {
+  auto* view = dynamic_cast<CardView*>(card->view);
+  EXPECT_NE(view, nullptr) << card->name();
+  return view ? view->object() : nullptr;
+}
+
+engine::Vec2 TableTest::TouchPoint(CardInstance* card) {
+  auto p = engine::InputInjector::touchPointOf(ObjectOf(card));
+  EXPECT_TRUE(p.has_value()) << "no finger reaches " << card->name();
+  return p.value_or(engine::Vec2{-1.f, -1.f});
+}
+
+bool TableTest::Touchable(const std::string& widget) { return W(widget)->MyCanvasGroup()->blocksRaycasts(); }
+
+void TableTest::RegisterDialogStandIns() {
+  using engine::ComponentRegistry;
+  const auto plain = [](engine::Object* o, const pugi::xml_node&) -> engine::Component* {
+    return o->addComponent<DefaultModule>();
+  };
+  const auto nothing = [](engine::Component*, const engine::HandlerArg&) {};
+  ComponentRegistry::add<DefaultModule>("SettingModule", plain);
+  ComponentRegistry::addMethod("SettingModule", "OnDoneBtnClick", &DefaultModule::OnNoBtnClick);
+  for (const char* h : {"OnSpeedValueChange", "OnSoundValueChange", "OnShowSuitChange", "OnLanguageChange",
+                        "OnTutorialClick", "OnRuleClick", "OnStatisticBtnClick", "OnChangeThemeClick"})
+    ComponentRegistry::addMethod("SettingModule", h, nothing);
+  ComponentRegistry::add<DefaultModule>("RuleGameModeModule", plain);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &DefaultModule::OnNoBtnClick);
+  for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum"})
+    ComponentRegistry::addMethod("RuleGameModeModule", h, nothing);
 }
 
 }  // namespace tabletest

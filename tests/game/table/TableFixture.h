@@ -3,7 +3,8 @@
 // canvases (optionally drawn by the headless renderer at a screen size), the
 // canvas measured, the sprite tables, the table loaded on GameCanvas and the
 // players seated. Helpers deal a round and put it on the table as the deal and
-// the bidding leave it.
+// the bidding leave it, set hands and tricks from card texts ("s14 h10"), start
+// the human's turn as the flow does, and find where a finger reaches a card.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,10 +30,12 @@
 #include "framework/widgets/CanvasSize.h"
 #include "framework/widgets/WidgetComponents.h"
 #include "game/core/CardList.h"
+#include "game/core/CoreFixture.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameDefine.h"
+#include "game/core/GameFSM.h"
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/table/CardController.h"
@@ -87,6 +90,8 @@ class TableTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    GameFSM::instance = nullptr;
+    fsm.reset();
     SpriteManger::SetCardStyleProvider(nullptr, nullptr);
     GameConst::Reset();
     GameConstThisGame::Reset();
@@ -116,6 +121,32 @@ class TableTest : public ::testing::Test {
   void DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled = true);
   // The declarer's partner lays his hand open at his seat (Part mode).
   void OpenPartnerHand();
+
+  // After DealRound: the hands become the cards named, one text per player (the
+  // rest of the deck back in the deck object), laid out on their seats.
+  void SetHands(const std::vector<std::string>& hands);
+  // The trick so far, led by `leader`, on the seats' spots (taken out of any
+  // hand that holds them); the player after its last card is to move.
+  void SetTrick(int leader, const std::string& cards);
+  // What the flow's turn start does for the human (legal suits and cards, the
+  // legal layout, the hand area open) or, in Part, for the open partner hand he
+  // plays; then the flow stands in "playerTurn".
+  void StartHumanTurn();
+  void StartPartnerTurn();
+  static CardInstance* Card(const std::string& name) { return coretest::Cards(name).front(); }
+  // Where a finger reaches the card rather than a card over it.
+  engine::Vec2 TouchPoint(CardInstance* card);
+  engine::Object* ObjectOf(CardInstance* card);
+  void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f + 0.5f)); }
+  bool Touchable(const std::string& widget);
+
+  // The settings and mode dialogs belong to the profile layer, which the table's
+  // suite does not link: plain dialogs under their template types, whose Done
+  // and Back close them and whose other handlers do nothing.
+  static void RegisterDialogStandIns();
+
+  // The flow's flags and state name without running the flow.
+  std::unique_ptr<GameFSM> fsm;
 
   GameModule* table = nullptr;
   bool render_ = false;

@@ -11,9 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/DefaultModule.h"
 #include "game/core/FinishGameManger.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/TableLinks.h"
@@ -59,26 +57,6 @@ struct FakeTheme : IChangeThemModule {
   void SaveThemeUnlock() override { ++saved; }
 };
 
-// The settings and mode dialogs belong to the profile layer, which this suite
-// does not link: plain dialogs under their template types, whose Done and Back
-// close them and whose other handlers do nothing.
-void RegisterDialogStandIns() {
-  using engine::ComponentRegistry;
-  const auto plain = [](engine::Object* o, const pugi::xml_node&) -> engine::Component* {
-    return o->addComponent<DefaultModule>();
-  };
-  const auto nothing = [](engine::Component*, const engine::HandlerArg&) {};
-  ComponentRegistry::add<DefaultModule>("SettingModule", plain);
-  ComponentRegistry::addMethod("SettingModule", "OnDoneBtnClick", &DefaultModule::OnNoBtnClick);
-  for (const char* h : {"OnSpeedValueChange", "OnSoundValueChange", "OnShowSuitChange", "OnLanguageChange",
-                        "OnTutorialClick", "OnRuleClick", "OnStatisticBtnClick", "OnChangeThemeClick"})
-    ComponentRegistry::addMethod("SettingModule", h, nothing);
-  ComponentRegistry::add<DefaultModule>("RuleGameModeModule", plain);
-  ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &DefaultModule::OnNoBtnClick);
-  for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum"})
-    ComponentRegistry::addMethod("RuleGameModeModule", h, nothing);
-}
-
 struct GameModuleTest : TableTest {
   FakeGuide guide;
   FakeTips tips;
@@ -102,7 +80,6 @@ struct GameModuleTest : TableTest {
 
   void Click(const std::string& button) { W(button)->button()->onClick().invoke(); }
   const engine::Sprite* SpriteOf(const std::string& widget) { return W(widget)->image()->sprite().get(); }
-  void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f + 0.5f)); }
 };
 
 }  // namespace

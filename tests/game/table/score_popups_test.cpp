@@ -39,21 +39,14 @@ struct PopupTest : TableTest {
   explicit PopupTest(bool render = false) : TableTest(render) {}
 
   FakeGuide guide;
-  // The flow's flags without running the flow.
-  std::unique_ptr<GameFSM> fsm = std::make_unique<GameFSM>();
 
   void SetUp() override {
     TableTest::SetUp();
     GameLinks::Set(&guide);
+    fsm = std::make_unique<GameFSM>();
     GameFSM::instance = fsm.get();
   }
-  void TearDown() override {
-    GameFSM::instance = nullptr;
-    fsm.reset();
-    TableTest::TearDown();
-  }
 
-  void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f + 0.5f)); }
   engine::Object* Spawn(const std::string& name, engine::Object* parent) {
     return AssetManager::GetInstance()->GetAssetByName<engine::UiTemplate>(name)->instantiate(parent);
   }

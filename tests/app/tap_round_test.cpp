@@ -1,0 +1,122 @@
+// The real game, stepped here without --autoplay: whenever the human is to
+// play (his own hand, or in Part the open partner hand he plays as declarer),
+// a finger taps one of his legal cards where it shows. A whole round must come
+// to its score sheet on those taps alone, in Normal and in Part.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameApp.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputInjector.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIWidget.h"
+#include "game/core/AutoPlay.h"
+#include "game/core/CardInstance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameFSM.h"
+#include "game/core/PlayerController.h"
+#include "game/core/PlayerInfo.h"
+#include "game/table/CardView.h"
+#include "game/table/GameModule.h"
+
+namespace fs = std::filesystem;
+using namespace Korvane::Quelt;
+
+namespace {
+
+struct Outcome {
+  int humanTaps = 0, partnerTaps = 0, tricks = 0;
+  bool scored = false;
+  int declarer = -1;
+};
+
+// Plays one round by taps; `mode` is the settings file's letter.
+Outcome PlayByTaps(const char* mode, uint32_t seed) {
+  const fs::path dir = fs::temp_directory_path() / ("quelt_taps_" + std::string(mode) + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "GameSetting.xml")
+      << "<GameSetting><gameMode>" << mode << "</gameMode><roundNum>5</roundNum><aiType>J</aiType>"
+      << "<GameSpeed>False</GameSpeed><soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel>"
+      << "<gameThemeIndex>0</gameThemeIndex><CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex>"
+      << "<showSuit>True</showSuit></GameSetting>";
+
+  Outcome out;
+  {
+    engine::EngineConfig config;
+    config.dataDir = dir;
+    config.width = 540;
+    config.height = 960;
+    config.fixedStep = 1.f / 60.f;
+    config.seed = seed;
+    engine::Engine eng(config);
+    engine::Audio::setDevice(std::make_shared<engine::NullAudioDevice>());
+    KorvaneFrame::UI::FrameworkComponents::Register();
+    AutoPlay::enabled = false;
+    quelt::registerScenes(eng);
+    eng.scenes().loadScene("Start");
+
+    std::string last;
+    // A round is about 45 s of game time; the budget is three times that.
+    for (int frame = 0; frame < 8000 && !out.scored; ++frame) {
+      eng.step();
+      GameFSM* fsm = GameFSM::instance;
+      if (!fsm) continue;
+      if (fsm->stateName != last && fsm->stateName == "checkMaxCard") ++out.tricks;
+      last = fsm->stateName;
+      if (last == "finishGame") out.scored = true;
+      if (last != "playerTurn") continue;
+      auto* table = dynamic_cast<GameModule*>(KorvaneFrame::UI::UIManager::GetInstance()->FindModule("GameModule"));
+      auto* gc = GameController::GetInstance();
+      out.declarer = gc->trumpPlayerIndex;
+      const int mover = gc->nowMovePlayerIndex;
+      const std::string area = mover == 2 ? "Player2HandCard#" : "Player0HandCard#";
+      if (!table || !table->FindWidget(area)->MyCanvasGroup()->blocksRaycasts()) continue;
+      // The first legal card a finger can reach.
+      for (CardInstance* card : PlayerController::GetInstance()->playerInfos[mover]->cardsInHand) {
+        if (!card || std::find(table->unLegalCards.begin(), table->unLegalCards.end(), card) != table->unLegalCards.end())
+          continue;
+        auto at = engine::InputInjector::touchPointOf(dynamic_cast<CardView*>(card->view)->object());
+        if (!at) continue;
+        engine::InputInjector(eng).tap(*at);
+        ++(mover == 2 ? out.partnerTaps : out.humanTaps);
+        break;
+      }
+    }
+  }
+  fs::remove_all(dir);
+  return out;
+}
+
+}  // namespace
+
+TEST(TapRound, NormalRoundPlayedByTaps) {
+  engine::Log::Capture log;
+  engine::Log::setConsole(false);
+  const Outcome o = PlayByTaps("N", 11);
+  engine::Log::setConsole(true);
+  EXPECT_TRUE(o.scored) << "the round reached its score sheet";
+  EXPECT_EQ(o.tricks, 13);
+  EXPECT_EQ(o.humanTaps, 13) << "one tap per card, none lost, none doubled";
+  EXPECT_EQ(log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig"), 0);
+}
+
+TEST(TapRound, PartRoundWithTheOpenPartnerHandPlayedByTaps) {
+  engine::Log::Capture log;
+  engine::Log::setConsole(false);
+  const Outcome o = PlayByTaps("P", 2);
+  engine::Log::setConsole(true);
+  ASSERT_EQ(o.declarer, 0) << "this seed makes the human the declarer, who plays both hands";
+  EXPECT_TRUE(o.scored);
+  EXPECT_EQ(o.tricks, 13);
+  EXPECT_EQ(o.humanTaps, 13);
+  EXPECT_EQ(o.partnerTaps, 13);
+  EXPECT_EQ(log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig"), 0);
+}
