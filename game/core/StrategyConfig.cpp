@@ -11,7 +11,11 @@ using json = nlohmann::json;
 
 void ReadStrategy(const json& parent, const char* name, ADShowStrategy& out) {
   auto it = parent.find(name);
-  if (it == parent.end() || !it->is_object()) return;
+  if (it == parent.end()) return;
+  if (!it->is_object()) {
+    engine::Log::warning(std::string("spades config: ") + name + " is not an object; read as zeros");
+    return;
+  }
   auto field = [&](const char* member, int& value) {
     auto m = it->find(member);
     if (m == it->end()) return;
