@@ -351,7 +351,9 @@ bool StillThere(const Planted& p, const fs::path& path) {
 struct GameRun {
   bool finished = false;
   int exitCode = -1;
-  long peakKb = 0;  // the child's own peak resident size
+  // The child's peak resident size as the kernel counts it; it includes this
+  // test's own image as forked, which stays far below a start's.
+  long peakKb = 0;
   std::string log;
   std::vector<std::string> warnings;
 };

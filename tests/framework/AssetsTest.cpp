@@ -264,9 +264,9 @@ TEST_F(AssetsTest, CustomPicturesAreReadOnlyWhenPresentAndReadable) {
 // ---------------------------------------------------------------------------
 // User pictures: checked from the header, kept at the size they are shown at
 
-// A PNG of the picture painted pixel by pixel (x, y from the top-left).
+// A PNG (or JPEG) of the picture painted pixel by pixel (x, y from the top-left).
 template <typename Paint>
-std::string pngBytes(const fs::path& file, int w, int h, Paint paint) {
+std::string pngBytes(const fs::path& file, int w, int h, Paint paint, bool jpeg = false) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -275,7 +275,7 @@ std::string pngBytes(const fs::path& file, int w, int h, Paint paint) {
       for (int i = 0; i < 4; ++i) p[i] = c[i];
     }
   fs::create_directories(file.parent_path());
-  EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+  EXPECT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str()), 0);
   SDL_FreeSurface(s);
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -317,6 +317,9 @@ TEST(LoadImageToolkitHeader, SizeComesFromTheHeaderAlone) {
       {"png claiming 2^32 - 1 wide", withSize(png, 0xFFFFFFFFu, 1), "PNG", 0xFFFFFFFFll, 1},
       {"png cut inside its header", png.substr(0, 20), nullptr, 0, 0},
       {"jpeg", jpeg, "JPG", 640, 480},
+      {"jpeg as the decoder writes it", pngBytes(dir / "p.jpg", 5, 3, [](int, int) {
+         return std::array<uint8_t, 4>{200, 10, 10, 255};
+       }, true), "JPG", 5, 3},
       {"jpeg whose data begins before a frame header", bytes({0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}), nullptr, 0, 0},
       {"jpeg cut inside a segment", jpeg.substr(0, 8), nullptr, 0, 0},
       {"bmp", "BM" + std::string(60, '\0'), nullptr, 0, 0},
@@ -384,6 +387,17 @@ TEST_F(AssetsTest, PicturesAreKeptAtTheSizeTheyAreShownAt) {
   EXPECT_EQ(px[0], 255);                   // top-left: red
   EXPECT_EQ(px[(1079) * 4 + 2], 255);      // top-right: blue
   EXPECT_EQ(px[(1919 * 1080 + 539) * 4], 255);
+
+  // A JPEG decodes the same way: a photo of twice the card back's size.
+  writeFile(dir / "CustomCardBack", pngBytes(dir / "back.jpg", 2160, 2940, [](int, int) {
+    return std::array<uint8_t, 4>{200, 30, 30, 255};
+  }, true));
+  auto back = LoadImageToolkit::LoadSprite((dir / "CustomCardBack").string(), 1080, 1470);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels->width, 1080);
+  EXPECT_EQ(back->pixels->height, 1470);
+  EXPECT_NEAR(back->pixels->rgba[0], 200, 4);
+  EXPECT_EQ(back->pixels->rgba[3], 255);
 
   // Averaging weighs colour by alpha: white beside clear gives half-clear white, not grey.
   // Top row: white, clear; bottom row: clear, white.
