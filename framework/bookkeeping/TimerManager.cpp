@@ -1,6 +1,5 @@
 #include "framework/bookkeeping/TimerManager.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -9,6 +8,7 @@
 namespace {
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
+// The clock holds the years 1678 to 2261 only; a stored mark outside these years is damage.
 constexpr int kFirstYear = 1900, kLastYear = 2200;
 
 // Every play time ends up as whole seconds in an int.
@@ -43,7 +43,6 @@ void TimerManager::SetDate(const std::string& key, const engine::DateTime& value
 engine::DateTime TimerManager::GetDate(const std::string& key) const {
   std::string text = prefs().getString(key);
   if (!text.empty()) {
-    // The clock holds the years 1678 to 2261 only: a mark outside 1900 to 2200 is damage too.
     auto v = engine::Culture::invariant().parseDateTime(text);
     if (v && v->year >= kFirstYear && v->year <= kLastYear) return *v;
     // A damaged mark must not add time: it counts as now.

@@ -263,16 +263,14 @@ void GameConst::LoadGameSetting() {
 void GameConst::SaveGameSetting() {
   const auto path = SettingPath();
   if (path.empty()) return;
-  {
-    SettingDoc sd;
-    ReadDoc(path, sd);
-    if (sd.problem.empty()) {
-      for (int i = 0; i < kSettingCount; ++i) sd.children[i].text().set(SettingText(i).c_str());
-      WriteDoc(path, sd.doc);
-      return;
-    }
+  SettingDoc sd;
+  ReadDoc(path, sd);
+  if (!sd.problem.empty()) {
+    WriteFresh(path);
+    return;
   }
-  WriteFresh(path);
+  for (int i = 0; i < kSettingCount; ++i) sd.children[i].text().set(SettingText(i).c_str());
+  WriteDoc(path, sd.doc);
 }
 
 void GameConst::GameConfigSetting() {

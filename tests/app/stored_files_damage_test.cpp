@@ -5,9 +5,13 @@
 // for a file the game never writes, left where they are), the other files must
 // keep their values, and the second start must read what the first one wrote.
 //
-// Adding a stored file is one row in Files(): its name, who writes it, what its
-// warnings contain, a good file, and for text files a version with values of
-// the wrong kind and one with a number to be made extreme.
+// Adding a stored file is one row in Files(): its name, its kind, whether the
+// game writes it, what its warnings contain, a good file and how to tell that
+// it kept its values, for text files a version with values of the wrong kind
+// and one with "#" where an extreme number goes, and the damage its reader
+// takes as normal. A reader of a file the game writes reads it through
+// engine::Storage::read and names the kept copy with Storage::keepAsideNote
+// ("kept as <name>.bad…") in the warning that carries the row's tag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +116,15 @@ std::string Png(uint32_t w, uint32_t h, bool complete = true) {
 
 enum class Kind { Json, Xml, Picture };
 
+// Every kind of damage; which of them fit a file, Applies() says below.
+enum class Damage {
+  Missing, Empty, Truncated, RandomBytes, WrongTypes,
+  BeyondInt, BeyondFloat, BeyondDouble,                  // text files
+  HeaderBomb, CompleteBomb,                              // pictures
+  HugeString, HugeMembers, HugeNesting, Huge,            // 50 MB: three shapes of text, or any picture
+  Directory, NamedPipe, EndlessDevice, ReadOnly, BlockedTemporary,
+};
+
 struct StoredFile {
   const char* name;
   Kind kind;
@@ -122,6 +135,8 @@ struct StoredFile {
   std::string numberAt;  // the good file with "#" where an extreme number goes
   // Whether the file after a start still holds the good values.
   bool (*holdsGood)(const std::string& good, const std::string& now);
+  // Damage this file's reader takes as no damage (an empty round history is simply not loaded).
+  std::vector<Damage> normal = {};
 };
 
 bool SameBytes(const std::string& good, const std::string& now) { return good == now; }
@@ -173,15 +188,7 @@ const std::vector<StoredFile>& Files() {
 }
 
 // ---------------------------------------------------------------------------
-// The damage
-
-enum class Damage {
-  Missing, Empty, Truncated, RandomBytes, WrongTypes,
-  BeyondInt, BeyondFloat, BeyondDouble,                  // text files
-  HeaderBomb, CompleteBomb,                              // pictures
-  HugeString, HugeMembers, HugeNesting, Huge,            // 50 MB: three shapes of text, or any picture
-  Directory, NamedPipe, EndlessDevice, ReadOnly, BlockedTemporary,
-};
+// The damage, planted
 
 struct DamageInfo {
   Damage damage;
@@ -361,7 +368,7 @@ struct GameRun {
 constexpr auto kTimeOut = std::chrono::seconds(90);
 // Enough for the start-up sequence and the first deal (the flow reaches it after
 // some 40 frames); the second start only has to read what the first wrote.
-constexpr int kFirstFrames = 90, kSecondFrames = 50;
+constexpr int kFirstFrames = 60, kSecondFrames = 45;
 
 GameRun Start(const fs::path& dataDir, int frames, const fs::path& logFile) {
   GameRun r;
@@ -465,7 +472,8 @@ constexpr long kPictureBudgetKb = 150 * 1024;
 
 TEST_P(StoredFileDamage, TheGameStartsKeepsTheBytesAndReadsWhatItWrote) {
   const StoredFile& file = Files()[GetParam().file];
-  const DamageInfo& damage = GetParam().damage;
+  DamageInfo damage = GetParam().damage;
+  if (std::count(file.normal.begin(), file.normal.end(), damage.damage)) damage.damaged = false;
   const bool bomb = damage.damage == Damage::HeaderBomb || damage.damage == Damage::CompleteBomb;
   PlantGood();
 
@@ -491,7 +499,7 @@ TEST_P(StoredFileDamage, TheGameStartsKeepsTheBytesAndReadsWhatItWrote) {
   EXPECT_EQ(WarningsAbout(first, file.logTag) > 0, damage.damaged) << first.log;
   if (damage.damaged && file.gameWrites) {
     std::smatch kept;
-    const std::regex keptAs(std::string("kept as (") + file.name + R"(\.bad(\.\d+)?),)");
+    const std::regex keptAs(std::string("kept as (") + file.name + R"(\.bad(?:\.\d+)?)(?![\w.]))");
     ASSERT_TRUE(std::regex_search(first.log, kept, keptAs)) << first.log;
     EXPECT_TRUE(StillThere(planted, data_ / kept[1].str())) << kept[1];
   } else if (damage.damaged) {
