@@ -2,38 +2,90 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
+#include "engine/core/StoredJson.h"
 
 namespace engine {
-using json = nlohmann::ordered_json;
+namespace {
+
+// A stored value as the store holds it, or why it cannot be held.
+std::optional<Prefs::Value> ReadValue(const nlohmann::json& v, std::string& why) {
+  constexpr auto intMin = std::numeric_limits<int>::min();
+  constexpr auto intMax = std::numeric_limits<int>::max();
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(intMax)) return static_cast<int>(v.get<std::uint64_t>());
+    why = "beyond the range of a whole number";
+  } else if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    if (i >= intMin && i <= intMax) return static_cast<int>(i);
+    why = "beyond the range of a whole number";
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    why = "beyond the range of a float";
+  } else if (v.is_string()) {
+    return v.get<std::string>();
+  } else {
+    why = std::string("of no known type (") + v.type_name() + ")";
+  }
+  return std::nullopt;
+}
+
+// A key as the log names it: a damaged file's key may be most of the file.
+std::string Quoted(const std::string& key) {
+  constexpr size_t kShown = 64;
+  if (key.size() <= kShown) return "'" + key + "'";
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return "'" + key.substr(0, cut) + "…'";
+}
+
+}  // namespace
 
 void Prefs::open(const std::filesystem::path& file) {
   file_ = file;
   values_.clear();
   if (file_.empty()) return;
-  auto text = Storage::readFile(file_);
-  if (!text) return;  // first start
-  try {
-    json j = json::parse(*text);
-    if (!j.is_object()) throw std::runtime_error("not an object");
-    std::map<std::string, Value> read;
-    for (auto& [k, v] : j.items()) {
-      if (v.is_number_integer()) read[k] = v.get<int>();
-      else if (v.is_number_float()) read[k] = v.get<float>();
-      else if (v.is_string()) read[k] = v.get<std::string>();
-      else throw std::runtime_error("value of '" + k + "' has no known type");
+  Storage::ReadResult text = Storage::read(file_, kFileLimit);
+  if (text.missing()) return;  // first start
+
+  std::string problem;
+  std::vector<std::string> dropped;
+  if (!text.ok()) {
+    problem = text.why;
+  } else {
+    std::string why;
+    auto j = StoredJson::parse(text.bytes, &why);
+    if (!j) problem = why;
+    else if (!j->is_object()) problem = "not a JSON object";
+    else {
+      for (auto& [k, v] : j->items()) {
+        if (auto value = ReadValue(v, why)) values_.emplace(k, std::move(*value));
+        else dropped.push_back(Quoted(k) + " " + why);
+      }
     }
-    values_ = std::move(read);
-  } catch (const std::exception& e) {
-    std::filesystem::path bad = file_;
-    bad += ".bad";
-    Storage::writeAtomic(bad, *text);
-    Log::warning("preferences file " + file_.string() + " is unreadable (" + e.what() +
-                 "); kept as " + bad.filename().string() + ", starting from defaults");
-    values_.clear();
-    save();
   }
+  if (problem.empty() && dropped.empty()) return;
+
+  const std::string kept = Storage::keepAsideNote(file_);
+  if (!problem.empty()) {
+    values_.clear();
+    Log::warning("preferences file " + file_.string() + " is " + problem + "; " + kept + ", starting from defaults");
+  } else {
+    // A file of thousands of bad values names a few of them.
+    constexpr size_t kNamed = 5;
+    std::string list;
+    for (size_t i = 0; i < dropped.size() && i < kNamed; ++i) list += (i ? ", " : "") + dropped[i];
+    if (dropped.size() > kNamed) list += " and " + std::to_string(dropped.size() - kNamed) + " more";
+    Log::warning("preferences file " + file_.string() + ": dropped " + list + "; " + kept +
+                 ", the other values kept");
+  }
+  save();
 }
 
 int Prefs::getInt(const std::string& key, int fallback) const {
@@ -55,7 +107,15 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
 }
 
 void Prefs::setInt(const std::string& key, int value) { set(key, value); }
-void Prefs::setFloat(const std::string& key, float value) { set(key, value); }
+
+void Prefs::setFloat(const std::string& key, float value) {
+  if (!std::isfinite(value)) {
+    Log::warning("preferences: " + key + " is not a finite number; not stored");
+    return;
+  }
+  set(key, value);
+}
+
 void Prefs::setString(const std::string& key, const std::string& value) { set(key, value); }
 
 bool Prefs::hasKey(const std::string& key) const { return values_.count(key) != 0; }
@@ -76,11 +136,27 @@ void Prefs::set(const std::string& key, Value v) {
   save();
 }
 
+// Member by member: building one ordered object would search its members on
+// every insert. Bytes that are not UTF-8 are replaced, so the text always parses.
+std::string Prefs::Serialize(const std::map<std::string, Value>& values) {
+  using json = nlohmann::ordered_json;
+  auto dump = [](const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); };
+  std::string out = "{";
+  for (auto& [k, v] : values) {
+    if (out.size() > 1) out += ',';
+    out += dump(k);
+    out += ':';
+    std::visit([&](auto& x) { out += dump(json(x)); }, v);
+  }
+  out += '}';
+  return out;
+}
+
 void Prefs::save() const {
   if (file_.empty()) return;
-  json j = json::object();
-  for (auto& [k, v] : values_) std::visit([&](auto& x) { j[k] = x; }, v);
-  if (!Storage::writeAtomic(file_, j.dump())) Log::error("cannot write preferences file " + file_.string());
+  std::string why;
+  if (!Storage::writeAtomic(file_, Serialize(values_), &why))
+    Log::error("cannot write preferences file " + file_.string() + ": " + why);
 }
 
 }  // namespace engine

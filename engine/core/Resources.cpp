@@ -35,7 +35,9 @@ std::optional<fs::path> Resources::find(const std::string& name, const std::vect
 std::optional<std::string> Resources::loadText(const std::string& name) const {
   auto p = find(name, {".txt", ".json", ".xml", ".bytes"});
   if (!p) return std::nullopt;
-  return Storage::readFile(*p);
+  // Authored text that ships with the game, not a stored file: a generous bound.
+  constexpr size_t kResourceLimit = size_t(64) << 20;
+  return Storage::readFile(*p, kResourceLimit);
 }
 
 }  // namespace engine

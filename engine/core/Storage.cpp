@@ -1,50 +1,168 @@
 #include "engine/core/Storage.h"
 
-#include <cstdio>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
 
-std::optional<std::string> Storage::readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+namespace {
+
+std::string unreadable(const std::string& reason) { return "unreadable: " + reason; }
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
 }
 
-bool Storage::writeAtomic(const fs::path& path, const std::string& bytes) {
+std::string tooLarge(std::size_t limit) { return "larger than the " + std::to_string(limit) + " bytes allowed"; }
+
+}  // namespace
+
+Storage::ReadResult Storage::read(const fs::path& path, std::size_t limit) {
+  ReadResult r;
+  auto fail = [&](const std::string& reason) {
+    r.state = ReadResult::State::Unreadable;
+    r.why = unreadable(reason);
+    r.bytes.clear();
+    return r;
+  };
+  // Look before opening: opening a pipe or a device may block or never end.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      r.why = "missing";
+      return r;
+    }
+    return fail(std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) return fail(kindOf(st.st_mode));
+  if (static_cast<unsigned long long>(st.st_size) > limit) return fail(tooLarge(limit));
+
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  // The path may have been swapped between the look and the open.
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return fail(std::strerror(err));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(kindOf(st.st_mode));
+  }
+  r.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      ::close(fd);
+      return fail(std::strerror(err));
+    }
+    if (n == 0) break;
+    // A file that grows while read is held to the same limit.
+    if (r.bytes.size() + static_cast<std::size_t>(n) > limit) {
+      ::close(fd);
+      return fail(tooLarge(limit));
+    }
+    r.bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  r.state = ReadResult::State::Read;
+  return r;
+}
+
+std::optional<std::string> Storage::readFile(const fs::path& path, std::size_t limit, std::string* why) {
+  ReadResult r = read(path, limit);
+  if (why) *why = r.why;
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.bytes);
+}
+
+bool Storage::writeAtomic(const fs::path& path, const std::string& bytes, std::string* why) {
+  auto fail = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path tmp = path;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
+
+  // A name no earlier write used, so a leftover (a crashed write, a directory
+  // someone made there) can never block this one.
+  static std::atomic<unsigned> counter{0};
+  fs::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = path;
+    tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
+  }
+  if (fd < 0) return fail("no free temporary name");
+
+  auto abandon = [&](const std::string& reason) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(tmp.c_str());
+    return fail(reason);
+  };
+  std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(n);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return abandon(std::string("cannot write: ") + std::strerror(n < 0 ? errno : EIO));
+    done += static_cast<std::size_t>(n);
   }
-  ::fsync(fd);
-  ::close(fd);
+  if (::fsync(fd) != 0) return abandon(std::string("cannot flush: ") + std::strerror(errno));
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return abandon(std::string("cannot close: ") + std::strerror(errno));
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return abandon("a directory stands at the path");
+    return abandon(std::string("cannot replace the file: ") + std::strerror(errno));
   }
   return true;
+}
+
+std::optional<fs::path> Storage::keepAside(const fs::path& path, std::string* why) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (why) *why = "nothing stands at the path";
+    return std::nullopt;
+  }
+  constexpr int kNames = 100;
+  for (int i = 0; i < kNames; ++i) {
+    fs::path candidate = path;
+    candidate += i == 0 ? std::string(".bad") : ".bad." + std::to_string(i);
+    if (::lstat(candidate.c_str(), &st) == 0) continue;
+    if (errno != ENOENT) continue;
+    if (::rename(path.c_str(), candidate.c_str()) != 0) {
+      if (why) *why = std::strerror(errno);
+      return std::nullopt;
+    }
+    return candidate;
+  }
+  if (why) *why = "every name up to .bad." + std::to_string(kNames - 1) + " is taken";
+  return std::nullopt;
+}
+
+std::string Storage::keepAsideNote(const fs::path& path) {
+  std::string why;
+  if (auto kept = keepAside(path, &why)) return "kept as " + kept->filename().string();
+  return "could not be kept aside (" + why + ")";
 }
 
 bool Storage::remove(const fs::path& path) {

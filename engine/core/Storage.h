@@ -1,6 +1,13 @@
 #pragma once
-// Files on disk: whole-file reads and atomic writes (temporary file, flush,
-// rename), and the game's private data directory.
+// Files on disk: the one reader of every stored file, atomic writes (a fresh
+// temporary file, flushed and renamed over the target), keeping damaged files
+// aside, and the game's private data directory.
+//
+// Stored files come from a phone's storage, so anything may stand at their
+// path: the reader opens regular files only (a link to one is fine), never
+// blocks on a pipe or a device, and refuses a file above its caller's limit
+// before allocating for it.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,12 +16,38 @@ namespace engine {
 
 class Storage {
  public:
-  // Reads a whole file; nothing when it is missing or unreadable.
-  static std::optional<std::string> readFile(const std::filesystem::path& path);
-  // Writes through a temporary file in the same folder, flushed and renamed over
-  // the target, so that a crash leaves either the old or the new file.
-  static bool writeAtomic(const std::filesystem::path& path, const std::string& bytes);
+  // For a file whose reader names no limit of its own.
+  static constexpr std::size_t kDefaultReadLimit = std::size_t(1) << 20;
+
+  struct ReadResult {
+    enum class State { Read, Missing, Unreadable };
+    State state = State::Missing;
+    std::string bytes;  // the whole file when read
+    std::string why;    // "missing" or "unreadable: <reason>"; empty when read
+    bool ok() const { return state == State::Read; }
+    bool missing() const { return state == State::Missing; }
+  };
+
+  // Reads a whole regular file of at most `limit` bytes.
+  static ReadResult read(const std::filesystem::path& path, std::size_t limit);
+  // The same, as the bytes or nothing; *why then says "missing" or "unreadable: <reason>".
+  static std::optional<std::string> readFile(const std::filesystem::path& path,
+                                             std::size_t limit = kDefaultReadLimit, std::string* why = nullptr);
+
+  // Writes through a temporary file of a fresh name in the same folder, flushed
+  // and renamed over the target, so that a crash leaves either the old or the
+  // new file and no leftover can block a later write. False with *why when not.
+  static bool writeAtomic(const std::filesystem::path& path, const std::string& bytes, std::string* why = nullptr);
+
+  // Moves whatever stands at the path (a damaged file, a directory, a pipe, a
+  // link) to the first free name of "<name>.bad", "<name>.bad.1", … and
+  // returns it; nothing with *why when it cannot be kept.
+  static std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path, std::string* why = nullptr);
+  // The log's words for keepAside's outcome: "kept as <name>" or "could not be kept aside (<why>)".
+  static std::string keepAsideNote(const std::filesystem::path& path);
+
   static bool remove(const std::filesystem::path& path);
+  // Whether anything stands at the path (a link to nothing counts as missing).
   static bool exists(const std::filesystem::path& path);
 
   // The default data directory: $XDG_DATA_HOME/quelt or ~/.local/share/quelt.

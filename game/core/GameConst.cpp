@@ -81,6 +81,9 @@ bool ParseBool(const std::string& text, bool& out) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// The match lengths the set-up dialogs offer.
+bool OfferedRoundCount(int v) { return v >= 1 && v <= 11 && v % 2 == 1; }
+
 std::string SettingText(int position) {
   switch (position) {
     case 0: return ModeLetter(GameConst::gameMode);
@@ -104,15 +107,17 @@ struct SettingDoc {
   std::vector<pugi::xml_node> children;
   std::string problem;
   bool parsed = false;
+  bool missing = false;
 };
 
 void ReadDoc(const std::filesystem::path& path, SettingDoc& out) {
-  auto text = engine::Storage::readFile(path);
-  if (!text) {
-    out.problem = "cannot be read";
+  auto text = engine::Storage::read(path, GameConst::kFileLimit);
+  if (!text.ok()) {
+    out.missing = text.missing();
+    out.problem = "is " + text.why;
     return;
   }
-  auto result = out.doc.load_buffer(text->data(), text->size());
+  auto result = out.doc.load_buffer(text.bytes.data(), text.bytes.size());
   if (!result) {
     out.problem = std::string("cannot be parsed (") + result.description() + ")";
     return;
@@ -132,8 +137,9 @@ void ReadDoc(const std::filesystem::path& path, SettingDoc& out) {
 bool WriteDoc(const std::filesystem::path& path, const pugi::xml_document& doc) {
   std::ostringstream ss;
   doc.save(ss, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  if (engine::Storage::writeAtomic(path, ss.str())) return true;
-  engine::Log::warning("GameSetting.xml could not be written to " + path.string());
+  std::string why;
+  if (engine::Storage::writeAtomic(path, ss.str(), &why)) return true;
+  engine::Log::warning("GameSetting.xml could not be written to " + path.string() + ": " + why);
   return false;
 }
 
@@ -159,17 +165,17 @@ void GameConst::LoadSetting() {
 }
 
 // Reads the children by position. A value that cannot be read keeps what is
-// held (the defaults at start-up); any such damage is logged once and the file
-// is written again whole, so the next start reads a sound file.
+// held (the defaults at start-up); any such damage is logged once, the file is
+// kept aside and written again whole, so the next start reads a sound file.
 void GameConst::LoadGameSetting() {
   const auto path = SettingPath();
   if (path.empty()) return;
-  if (!engine::Storage::exists(path)) {
+  SettingDoc sd;
+  ReadDoc(path, sd);
+  if (sd.missing) {
     SaveGameSetting();
     return;
   }
-  SettingDoc sd;
-  ReadDoc(path, sd);
   std::vector<std::string> damage;
   if (!sd.problem.empty()) damage.push_back(sd.problem);
 
@@ -202,8 +208,9 @@ void GameConst::LoadGameSetting() {
       case 1: {
         int v = roundNum;
         if (readInt(1, v)) {
-          // A match of no rounds would never end.
-          if (v <= 0) {
+          // Another length is no choice of the player's: a match of 0 or of
+          // two billion rounds would never end.
+          if (!OfferedRoundCount(v)) {
             damage.push_back("roundNum " + std::to_string(v) + " read as 5");
             v = 5;
           }
@@ -243,7 +250,9 @@ void GameConst::LoadGameSetting() {
   if (!damage.empty()) {
     std::string why;
     for (auto& d : damage) why += (why.empty() ? "" : "; ") + d;
-    engine::Log::warning("GameSetting.xml " + why + "; kept the defaults for what could not be read and rewrote the file");
+    const std::string kept = engine::Storage::keepAsideNote(path);
+    engine::Log::warning("GameSetting.xml " + why + "; " + kept +
+                         ", kept the defaults for what could not be read and rewrote the file");
     WriteFresh(path);
   }
   GameConfigSetting();
@@ -254,16 +263,14 @@ void GameConst::LoadGameSetting() {
 void GameConst::SaveGameSetting() {
   const auto path = SettingPath();
   if (path.empty()) return;
-  if (engine::Storage::exists(path)) {
-    SettingDoc sd;
-    ReadDoc(path, sd);
-    if (sd.problem.empty()) {
-      for (int i = 0; i < kSettingCount; ++i) sd.children[i].text().set(SettingText(i).c_str());
-      WriteDoc(path, sd.doc);
-      return;
-    }
+  SettingDoc sd;
+  ReadDoc(path, sd);
+  if (!sd.problem.empty()) {
+    WriteFresh(path);
+    return;
   }
-  WriteFresh(path);
+  for (int i = 0; i < kSettingCount; ++i) sd.children[i].text().set(SettingText(i).c_str());
+  WriteDoc(path, sd.doc);
 }
 
 void GameConst::GameConfigSetting() {

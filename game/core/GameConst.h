@@ -5,6 +5,7 @@
 // per-round suit bookkeeping of the table. The running match's rules are in
 // GameConstThisGame, so a dialog's change waits for the next match.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 
 #include "game/core/GameTypes.h"
@@ -35,6 +36,9 @@ class GameConst {
   // Time scale 2 in quick game, else 1; listener volume 1 with sound, else 0.
   static void GameConfigSetting();
   static void InitCardSuitInfo();
+
+  // Ten short elements fill a few hundred bytes; anything far larger is damage.
+  static constexpr std::size_t kFileLimit = 64 * 1024;
 
   // The settings file; empty when the engine keeps no data directory.
   static std::filesystem::path SettingPath();

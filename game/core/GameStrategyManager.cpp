@@ -13,21 +13,23 @@ void GameStrategyManager::InitAllStrategy() {
   if (strategyConfig) engine::Log::error("Has AD strategyConfig");
 }
 
-// A file that is not a JSON object falls back to the built-in text; when that
-// fails as well no strategy is kept and interstitials are skipped.
+// A file that cannot be read or is not a JSON object falls back to the
+// built-in text and stays as it is (the game never writes it); when the
+// built-in text fails as well no strategy is kept and interstitials are skipped.
 void GameStrategyManager::InitStrategyConfig() {
   std::string why;
-  if (IsOnlineFileExist()) {
-    auto text = engine::Storage::readFile(OnlineFilePath());
-    if (text) {
-      if (auto c = StrategyConfig::FromJson(*text, &why)) {
+  if (const auto path = OnlineFilePath(); !path.empty()) {
+    auto text = engine::Storage::read(path, kFileLimit);
+    if (text.ok()) {
+      if (auto c = StrategyConfig::FromJson(text.bytes, &why)) {
         strategyConfig = *c;
         return;
       }
     } else {
-      why = "unreadable";
+      why = text.why;
     }
-    engine::Log::warning("spades_config.json is " + why + "; using the built-in strategies");
+    if (!text.missing())
+      engine::Log::warning("spades_config.json is " + why + "; left as it is, using the built-in strategies");
   }
   auto builtIn = engine::Engine::current().resources().loadText(kBuiltInResource);
   if (!builtIn) {
@@ -43,7 +45,7 @@ void GameStrategyManager::InitStrategyConfig() {
 
 std::string GameStrategyManager::GetConfigString() const {
   if (IsOnlineFileExist())
-    if (auto text = engine::Storage::readFile(OnlineFilePath())) return *text;
+    if (auto text = engine::Storage::readFile(OnlineFilePath(), kFileLimit)) return *text;
   return engine::Engine::current().resources().loadText(kBuiltInResource).value_or(std::string());
 }
 

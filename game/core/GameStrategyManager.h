@@ -3,6 +3,7 @@
 // "spades_config.json" in the private data directory (the game never writes
 // it) or, without it, the built-in text "Data/local_spades_config". The same
 // start-up call reads the losing streak of the lucky deal.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class GameStrategyManager : public qxUtil::SingletonMono<GameStrategyManager> {
   bool IsOnlineFileExist() const;
 
   static constexpr const char* kBuiltInResource = "Data/local_spades_config";
+  // Three strategies of four numbers fill a few hundred bytes.
+  static constexpr std::size_t kFileLimit = 64 * 1024;
 };
 
 }  // namespace Korvane::Quelt

@@ -1,29 +1,42 @@
 #include "game/core/StrategyConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/StoredJson.h"
 
 namespace Korvane::Quelt {
 namespace {
-using json = nlohmann::ordered_json;
+using json = nlohmann::json;
 
 void ReadStrategy(const json& parent, const char* name, ADShowStrategy& out) {
   auto it = parent.find(name);
-  if (it == parent.end() || !it->is_object()) return;
+  if (it == parent.end()) return;
+  if (!it->is_object()) {
+    engine::Log::warning(std::string("spades config: ") + name + " is not an object; read as zeros");
+    return;
+  }
   auto field = [&](const char* member, int& value) {
     auto m = it->find(member);
     if (m == it->end()) return;
-    if (m->is_number_integer()) {
+    constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const char* problem = "is not a whole number";
+    if (m->is_number_unsigned()) {
+      // Unsigned first: read as a signed number, 2^64 - 1 would pass as -1.
+      if (m->get<unsigned long long>() <= static_cast<unsigned long long>(hi)) {
+        value = static_cast<int>(m->get<unsigned long long>());
+        return;
+      }
+      problem = "is beyond the range of a whole number";
+    } else if (m->is_number_integer()) {
       const auto v = m->get<long long>();
-      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+      if (v >= lo && v <= hi) {
         value = static_cast<int>(v);
         return;
       }
+      problem = "is beyond the range of a whole number";
     }
-    engine::Log::warning(std::string("spades config: ") + name + "." + member + " is not a whole number; read as 0");
+    engine::Log::warning(std::string("spades config: ") + name + "." + member + " " + problem + "; read as 0");
   };
   field("showProbability", out.showProbability);
   field("notShowRoundCount", out.notShowRoundCount);
@@ -34,19 +47,20 @@ void ReadStrategy(const json& parent, const char* name, ADShowStrategy& out) {
 }  // namespace
 
 std::optional<StrategyConfig> StrategyConfig::FromJson(const std::string& text, std::string* why) {
-  json j = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) {
-    if (why) *why = "not valid JSON";
+  std::string reason;
+  auto j = engine::StoredJson::parse(text, &reason);
+  if (!j) {
+    if (why) *why = reason;
     return std::nullopt;
   }
-  if (!j.is_object()) {
+  if (!j->is_object()) {
     if (why) *why = "not a JSON object";
     return std::nullopt;
   }
   StrategyConfig c;
-  ReadStrategy(j, "nextRoundFullADStrategy", c.nextRoundFullADStrategy);
-  ReadStrategy(j, "newGameFullAdStrategy", c.newGameFullAdStrategy);
-  ReadStrategy(j, "gameModeFullADStrategy", c.gameModeFullADStrategy);
+  ReadStrategy(*j, "nextRoundFullADStrategy", c.nextRoundFullADStrategy);
+  ReadStrategy(*j, "newGameFullAdStrategy", c.newGameFullAdStrategy);
+  ReadStrategy(*j, "gameModeFullADStrategy", c.gameModeFullADStrategy);
   return c;
 }
 

@@ -102,6 +102,38 @@ TEST_F(PlayTimeTest, UnreadableMarkCountsAsNow) {
   }
 }
 
+// Stored times that no int can hold, or a mark centuries old, are damage:
+// they count as nothing, never as a wrapped-round number.
+TEST_F(PlayTimeTest, OutOfRangeStoredTimesReadAsZero) {
+  at(10, 0, 0);
+  auto* timer = TimerManager::Instance();
+  for (float stored : {-5.f, -3.0e38f, 2147483648.f, 3.0e38f}) {
+    prefs().setFloat("Key_Round_Has_Spend_Time", stored);
+    prefs().setFloat("Key_Game_Has_Spend_Time", stored);
+    engine::Log::Capture log;
+    EXPECT_EQ(timer->GetRoundHasSpendTime(), 0) << stored;
+    EXPECT_EQ(timer->GetGameTimeStr(), "0.0") << stored;
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "out of range"), 2) << stored;
+  }
+  prefs().setFloat("Key_Round_Has_Spend_Time", 2147483520.f);  // the largest float below 2^31
+  EXPECT_EQ(timer->GetRoundHasSpendTime(), 2147483520);
+
+  // A mark the clock cannot hold is unreadable; one 124 years old gives a span no int holds.
+  prefs().setFloat("Key_Round_Has_Spend_Time", 60.f);
+  struct {
+    const char* mark;
+    const char* warning;
+  } marks[] = {{"01/01/0001 00:00:00", "taken as now"},
+               {"12/31/9999 23:59:59", "taken as now"},
+               {"01/01/1900 00:00:00", "out of range"}};
+  for (const auto& m : marks) {
+    prefs().setString("Key_Round_Recorded_Time", m.mark);
+    engine::Log::Capture log;
+    EXPECT_EQ(timer->GetRoundHasSpendTime(), 60) << m.mark;
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, m.warning), 1) << m.mark;
+  }
+}
+
 TEST_F(PlayTimeTest, RoundTimeTextIncludesTheRunningSpan) {
   at(10, 0, 0);
   auto* timer = TimerManager::Instance();

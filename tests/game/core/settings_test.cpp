@@ -118,6 +118,7 @@ TEST_P(SettingLoad, ReadsByPositionAndMendsWhatItCannotRead) {
   EXPECT_EQ(GameConst::showSuit, c.suit);
   EXPECT_EQ(cap.count(engine::LogLevel::Warning, "GameSetting.xml"), c.rewritten ? 1 : 0);
   EXPECT_EQ(Read(file) != text, c.rewritten);
+  EXPECT_EQ(Read(dir / "GameSetting.xml.bad"), c.rewritten ? text : "<missing>") << "the damaged bytes are kept aside";
   EXPECT_EQ(engine.time().timeScale(), c.quick ? 2.f : 1.f);
   EXPECT_EQ(volume.volume, c.sound ? 1.f : 0.f);
 }
@@ -129,25 +130,46 @@ INSTANTIATE_TEST_SUITE_P(
                  GameMode::Fixed, 11, AiTpye::Senior, true, false, true, 2, 1, 1, true, false},
         LoadCase{"indexes clamped", {"P", "3", "M", "False", "True", "False", "7", "2", "-3", "False"},
                  GameMode::Part, 3, AiTpye::Mediate, false, true, false, 2, 1, 0, false, false},
-        LoadCase{"unknown letters keep the current values", {"X", "4", "Q", "False", "True", "False", "0", "0", "0", "False"},
-                 GameMode::Normal, 4, AiTpye::Junior, false, true, false, 0, 0, 0, false, false},
+        LoadCase{"unknown letters keep the current values", {"X", "1", "Q", "False", "True", "False", "0", "0", "0", "False"},
+                 GameMode::Normal, 1, AiTpye::Junior, false, true, false, 0, 0, 0, false, false},
+        // Only the lengths the dialogs offer; anything else would be a match the player never chose.
         LoadCase{"no rounds read as five", {"S", "0", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
+        LoadCase{"an even length read as five", {"S", "4", "J", "False", "True", "False", "1", "0", "0", "False"},
+                 GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
+        LoadCase{"the largest int read as five", {"S", "2147483647", "J", "False", "True", "False", "1", "0", "0", "False"},
+                 GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
+        LoadCase{"numbers beyond an int keep the current values",
+                 {"S", "2147483648", "J", "False", "True", "False", "-2147483649", "1e400", "0", "False"},
+                 GameMode::Spades, 5, AiTpye::Junior, false, true, false, 0, 0, 0, false, true},
         LoadCase{"values of the wrong kind", {"G", "five", "M", "yes", "False", "False", "x", "1", "0", "1"},
                  GameMode::Gommeli, 5, AiTpye::Mediate, false, false, false, 0, 1, 0, false, true},
         LoadCase{"fewer than ten settings", {"P", "7", "S", "True"},
                  GameMode::Part, 7, AiTpye::Senior, true, true, false, 0, 0, 0, false, true}));
 
 TEST_F(SettingsTest, AnUnreadableFileKeepsTheDefaultsAndIsRebuilt) {
-  for (const char* text : {"<GameSetting><gameMode>S</gameMode", "", "<Other/>"}) {
-    Write(file, text);
+  // Each damaged file is kept at the next free name, which the warning gives.
+  const char* texts[] = {"<GameSetting><gameMode>S</gameMode", "", "<Other/>"};
+  const char* kept[] = {"GameSetting.xml.bad", "GameSetting.xml.bad.1", "GameSetting.xml.bad.2"};
+  for (int i = 0; i < 3; ++i) {
+    Write(file, texts[i]);
     GameConst::Reset();
     engine::Log::Capture cap;
     GameConst::LoadGameSetting();
-    EXPECT_EQ(GameConst::gameMode, GameMode::Normal) << text;
-    EXPECT_EQ(cap.count(engine::LogLevel::Warning, "GameSetting.xml"), 1) << text;
-    EXPECT_EQ(Read(file), kFresh) << text;
+    EXPECT_EQ(GameConst::gameMode, GameMode::Normal) << texts[i];
+    EXPECT_EQ(cap.count(engine::LogLevel::Warning, std::string("kept as ") + kept[i] + ","), 1) << texts[i];
+    EXPECT_EQ(Read(dir / kept[i]), texts[i]);
+    EXPECT_EQ(Read(file), kFresh) << texts[i];
   }
+  // A directory in its place is moved aside too, so the file can be written.
+  fs::remove(file);
+  fs::create_directories(file / "inside");
+  GameConst::Reset();
+  engine::Log::Capture cap;
+  GameConst::LoadGameSetting();
+  EXPECT_EQ(cap.count(engine::LogLevel::Warning, "is unreadable: a directory; kept as GameSetting.xml.bad.3"), 1);
+  EXPECT_TRUE(fs::is_directory(dir / "GameSetting.xml.bad.3" / "inside"));
+  EXPECT_EQ(Read(file), kFresh);
 }
 
 TEST_F(SettingsTest, SavingKeepsTheNamesFoundAndRebuildsADamagedFile) {
@@ -281,10 +303,16 @@ TEST_F(StrategyTest, AMalformedFileFallsBackAndNothingReadableMeansNoInterstitia
 
 TEST_F(StrategyTest, AWrongKindOfNumberReadsAsZero) {
   Write(dir / "spades_config.json",
-        R"({"nextRoundFullADStrategy":{"showProbability":"50","notShowRoundCount":2.5,"showTimeRange":60}})");
+        R"({"nextRoundFullADStrategy":{"showProbability":"50","notShowRoundCount":2.5,"showTimeRange":60},)"
+        R"("newGameFullAdStrategy":{"showProbability":18446744073709551615,"notShowRoundCount":-2147483649,)"
+        R"("everyDayNotShowRoundCount":2147483647,"showTimeRange":-2147483648}})");
+  engine::Log::Capture cap;
   auto c = Load();
   ASSERT_TRUE(c);
   EXPECT_EQ(c->nextRoundFullADStrategy, (ADShowStrategy{0, 0, 0, 60}));
+  // Beyond an int is damage, read as 0; 2^64 - 1 must not pass as -1.
+  EXPECT_EQ(c->newGameFullAdStrategy, (ADShowStrategy{0, 0, 2147483647, -2147483648}));
+  EXPECT_EQ(cap.count(engine::LogLevel::Warning, "beyond the range of a whole number"), 2);
 }
 
 TEST(BuiltInStrategy, TheShippedResourceHoldsAllThreeStrategies) {

@@ -1,0 +1,24 @@
+#pragma once
+// The parser for JSON read from stored files. Its cost stays linear in the
+// text's size whatever the text holds: members go into sorted maps (an ordered
+// object searches its members on every insert, so a million keys would take
+// hours), and nesting deeper than a bound is refused instead of built. Writers
+// keep nlohmann::ordered_json; a reader that needs one converts the result.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class StoredJson {
+ public:
+  static constexpr int kDefaultMaxDepth = 16;
+
+  // The parsed value, or nothing with *why ("not valid JSON (at byte 12)",
+  // "nested deeper than 16 levels", …).
+  static std::optional<nlohmann::json> parse(const std::string& text, std::string* why,
+                                             int maxDepth = kDefaultMaxDepth);
+};
+
+}  // namespace engine
