@@ -107,10 +107,18 @@ void LocalConsentService::ShowPrivacyOptionsForm(Completion done) {
 }
 
 // On the service's thread: the form goes on the overlay; its answer completes later.
+// One form at a time: a second asks in vain rather than take the first's answer.
 void LocalConsentService::OpenForm(bool privacyOptions, Completion done) {
+  bool busy;
   {
     std::lock_guard lock(mutex_);
-    pendingForm_ = std::move(done);
+    busy = static_cast<bool>(pendingForm_);
+    if (!busy) pendingForm_ = std::move(done);
+  }
+  if (busy) {
+    Answer(privacyOptions ? "showPrivacyOptionsForm" : "loadAndShowConsentFormIfRequired", done,
+           "another consent form is showing");
+    return;
   }
   std::weak_ptr<int> alive = life_;
   post_([this, alive, privacyOptions] {

@@ -59,6 +59,7 @@ class Platform : public engine::Component {
   engine::Phase updatePhase() const override { return engine::Phase::Input; }
 
  protected:
+  void onFirstFrame() override { onUpdate(); }
   void onUpdate() override;
   void onDestroy() override;
 

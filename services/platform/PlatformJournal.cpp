@@ -2,17 +2,25 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "services/platform/PlatformThread.h"
 
 namespace Korvane::Quelt {
 
 void PlatformJournal::Record(const std::string& service, const std::string& operation, Json arguments, Json result) {
   std::lock_guard lock(mutex_);
+  const std::string thread = PlatformThread::CurrentName();
+  // The main thread reads its own clock; the others take what it handed over last.
+  if (thread == "main" && engine::Engine::hasCurrent()) {
+    const auto& t = engine::Engine::current().time();
+    frame_ = t.frameCount();
+    time_ = t.unscaledTime();
+  }
   Json entry;
   entry["sequence"] = sequence_.load() + 1;
   entry["time"] = std::round(time_.load() * 1000.0) / 1000.0;
   entry["frame"] = frame_.load();
-  entry["thread"] = PlatformThread::CurrentName();
+  entry["thread"] = thread;
   entry["service"] = service;
   entry["operation"] = operation;
   entry["arguments"] = std::move(arguments);

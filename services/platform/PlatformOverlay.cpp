@@ -123,6 +123,8 @@ void PlatformOverlay::OpenAdPanel(AdKind kind) {
   const bool video = kind == AdKind::Rewarded;
   SetText("FullScreenAd/Kind", video ? "Rewarded video" : "Advertisement");
   SetText("FullScreenAd/Hint", video ? "Watch to the end to earn your reward" : "");
+  SetText("FullScreenAd/AdArea/Body", std::string("A stand-in for an advertiser's ") + (video ? "video" : "page") +
+                                          ". Tap it to visit the advertiser.");
   SetText("FullScreenAd/Countdown/Seconds", std::to_string(static_cast<int>(std::ceil(remaining_))));
   Part("FullScreenAd/Countdown")->setActive(true);
   Part("FullScreenAd/SkipBtn")->setActive(true);
