@@ -6,6 +6,16 @@ namespace Korvane::Quelt {
 
 enum class AdKind { Banner, Interstitial, Rewarded };
 
+// The kind's name in the journal.
+inline const char* AdKindName(AdKind kind) {
+  switch (kind) {
+    case AdKind::Banner: return "banner";
+    case AdKind::Interstitial: return "inter";
+    case AdKind::Rewarded: break;
+  }
+  return "rewarded";
+}
+
 class IPlatformPresenter {
  public:
   virtual ~IPlatformPresenter() = default;

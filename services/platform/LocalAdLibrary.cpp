@@ -9,15 +9,6 @@ namespace {
 
 using Json = PlatformJournal::Json;
 
-const char* KindName(AdKind kind) {
-  switch (kind) {
-    case AdKind::Banner: return "banner";
-    case AdKind::Interstitial: return "inter";
-    case AdKind::Rewarded: return "rewarded";
-  }
-  return "?";
-}
-
 // The placement table as the journal may keep it: every id shortened.
 Json Shortened(Json j) {
   if (j.is_object()) {
@@ -109,7 +100,9 @@ LocalAdLibrary::LocalAdLibrary(const PlatformConfig& config, std::shared_ptr<Pla
     : config_(config), journal_(std::move(journal)), post_(std::move(post)) {}
 
 // Work still queued on the threads finds no listener and does nothing.
-LocalAdLibrary::~LocalAdLibrary() {
+LocalAdLibrary::~LocalAdLibrary() { Forget(); }
+
+void LocalAdLibrary::Forget() {
   std::lock_guard lock(mutex_);
   destroyed_ = true;
   configListener_ = nullptr;
@@ -118,6 +111,7 @@ LocalAdLibrary::~LocalAdLibrary() {
   interListener_ = nullptr;
   rewardListener_ = nullptr;
   timers_.clear();
+  bannerDestroyed_ = true;
 }
 
 void LocalAdLibrary::Record(const std::string& operation, Json arguments, Json result) {
@@ -186,7 +180,7 @@ void LocalAdLibrary::Tick(double now) {
 // Main object and ad manager
 
 void LocalAdLibrary::initialize(const std::string& developerDomain, const std::string& placementTable) {
-  Record("initialize", {{"developerDomain", developerDomain},
+  Record("initialize", {{"developerDomain", PlatformAccount::Shorten(developerDomain)},
                         {"placementTable", Shortened(Json::parse(placementTable, nullptr, false))}});
 }
 
@@ -232,17 +226,7 @@ void LocalAdLibrary::onStop() { Record("onStop"); }
 // After this no listener hears anything more: the client that handed them over is going.
 void LocalAdLibrary::onDestroy() {
   Record("onDestroy");
-  {
-    std::lock_guard lock(mutex_);
-    destroyed_ = true;
-    configListener_ = nullptr;
-    mediationListener_ = nullptr;
-    bannerListener_ = nullptr;
-    interListener_ = nullptr;
-    rewardListener_ = nullptr;
-    timers_.clear();
-    bannerDestroyed_ = true;
-  }
+  Forget();
   callbacks_.WaitIdle();
   PostBannerState();
 }
@@ -336,7 +320,7 @@ bool LocalAdLibrary::CompleteLoad(AdKind kind, bool filled) {
     if (kind == AdKind::Banner) ad = bannerView_.get();
     if (kind == AdKind::Interstitial) ad = interstitial_.get();
   }
-  Record(std::string(KindName(kind)) + (filled ? ".onSuccess" : ".onFailure"));
+  Record(std::string(AdKindName(kind)) + (filled ? ".onSuccess" : ".onFailure"));
   switch (kind) {
     case AdKind::Banner:
       if (banner) filled ? banner->onSuccess(ad) : banner->onFailure(ad);
@@ -353,46 +337,30 @@ bool LocalAdLibrary::CompleteLoad(AdKind kind, bool filled) {
 }
 
 bool LocalAdLibrary::RaiseConfigUpdate() {
-  ConfigCenterListener* l;
-  {
-    std::lock_guard lock(mutex_);
-    l = configListener_;
-  }
-  if (!l) return false;
-  Record("onConfigCenterUpdated");
-  l->onConfigCenterUpdated();
-  return true;
+  return Raise(configListener_, "onConfigCenterUpdated", [](ConfigCenterListener* l) { l->onConfigCenterUpdated(); });
 }
 
 bool LocalAdLibrary::RaiseMediationReady() {
-  MediationListener* l;
-  {
-    std::lock_guard lock(mutex_);
-    l = mediationListener_;
-  }
-  if (!l) return false;
-  Record("onMediationInitialized");
-  l->onMediationInitialized();
-  return true;
+  return Raise(mediationListener_, "onMediationInitialized", [](MediationListener* l) { l->onMediationInitialized(); });
+}
+
+bool LocalAdLibrary::Deliver(std::function<bool()> event) {
+  bool delivered = false;
+  OnCallbackThread([&] { delivered = event(); });
+  return delivered;
 }
 
 bool LocalAdLibrary::DeliverConfigUpdate() {
-  bool delivered = false;
-  OnCallbackThread([&] { delivered = RaiseConfigUpdate(); });
-  return delivered;
+  return Deliver([this] { return RaiseConfigUpdate(); });
 }
 
 bool LocalAdLibrary::DeliverMediationReady() {
-  bool delivered = false;
-  OnCallbackThread([&] { delivered = RaiseMediationReady(); });
-  return delivered;
+  return Deliver([this] { return RaiseMediationReady(); });
 }
 
 bool LocalAdLibrary::DeliverLoad(AdKind kind, bool filled) {
   ui_.WaitIdle();
-  bool delivered = false;
-  OnCallbackThread([&] { delivered = CompleteLoad(kind, filled); });
-  return delivered;
+  return Deliver([this, kind, filled] { return CompleteLoad(kind, filled); });
 }
 
 // ---------------------------------------------------------------------------
@@ -413,73 +381,52 @@ void LocalAdLibrary::PostBannerState() {
 
 void LocalAdLibrary::BannerClicked() {
   OnCallbackThread([this] {
-    BannerListener* l;
-    AdObject ad;
-    {
-      std::lock_guard lock(mutex_);
-      l = bannerListener_;
-      ad = bannerView_.get();
-    }
+    BannerListener* l = Locked(bannerListener_);
     Record("banner.onClick");
-    if (l) l->onClick(ad);
+    if (l) l->onClick(Locked(bannerView_));
   });
+}
+
+LocalAdLibrary::FullScreen LocalAdLibrary::FullScreenListeners(AdKind kind) {
+  std::lock_guard lock(mutex_);
+  return {interListener_, rewardListener_,
+          kind == AdKind::Interstitial ? static_cast<AdObject>(interstitial_.get()) : this};
 }
 
 void LocalAdLibrary::PanelOpened(AdKind kind) {
   OnCallbackThread([this, kind] {
-    InterstitialListener* inter;
-    RewardListener* reward;
-    AdObject ad;
-    {
-      std::lock_guard lock(mutex_);
-      inter = interListener_;
-      reward = rewardListener_;
-      ad = kind == AdKind::Interstitial ? static_cast<AdObject>(interstitial_.get()) : this;
-    }
-    Record(std::string(KindName(kind)) + ".onShow");
-    if (kind == AdKind::Interstitial && inter) inter->onShow(ad, "local", "inter");
-    if (kind == AdKind::Rewarded && reward) reward->onShow(ad, "local", "_rewarded");
+    const FullScreen l = FullScreenListeners(kind);
+    Record(std::string(AdKindName(kind)) + ".onShow");
+    if (kind == AdKind::Interstitial && l.inter) l.inter->onShow(l.ad, "local", "inter");
+    if (kind == AdKind::Rewarded && l.reward) l.reward->onShow(l.ad, "local", "_rewarded");
   });
 }
 
 void LocalAdLibrary::PanelClicked(AdKind kind) {
   OnCallbackThread([this, kind] {
-    InterstitialListener* inter;
-    RewardListener* reward;
-    AdObject ad;
-    {
-      std::lock_guard lock(mutex_);
-      inter = interListener_;
-      reward = rewardListener_;
-      ad = kind == AdKind::Interstitial ? static_cast<AdObject>(interstitial_.get()) : this;
-    }
-    Record(std::string(KindName(kind)) + ".onClick");
-    if (kind == AdKind::Interstitial && inter) inter->onClick(ad);
-    if (kind == AdKind::Rewarded && reward) reward->onClick(ad);
+    const FullScreen l = FullScreenListeners(kind);
+    Record(std::string(AdKindName(kind)) + ".onClick");
+    if (kind == AdKind::Interstitial && l.inter) l.inter->onClick(l.ad);
+    if (kind == AdKind::Rewarded && l.reward) l.reward->onClick(l.ad);
   });
 }
 
 void LocalAdLibrary::PanelClosed(AdKind kind, bool rewarded) {
   OnCallbackThread([this, kind, rewarded] {
-    InterstitialListener* inter;
-    RewardListener* reward;
-    AdObject ad;
     {
       std::lock_guard lock(mutex_);
       StateOf(kind) = State::Idle;
-      inter = interListener_;
-      reward = rewardListener_;
-      ad = kind == AdKind::Interstitial ? static_cast<AdObject>(interstitial_.get()) : this;
     }
-    const std::string name = KindName(kind);
+    const FullScreen l = FullScreenListeners(kind);
+    const std::string name = AdKindName(kind);
     if (kind == AdKind::Rewarded && rewarded) {
       Record(name + ".onFinishWithReward");
-      if (reward) reward->onFinishWithReward(ad);
+      if (l.reward) l.reward->onFinishWithReward(l.ad);
     }
     Record(name + ".onDismiss");
-    if (kind == AdKind::Interstitial && inter) inter->onDismiss(ad);
-    if (kind == AdKind::Rewarded && reward) reward->onDismiss(ad);
-    if (config_.reloadAfterShow && (kind == AdKind::Interstitial ? inter != nullptr : reward != nullptr)) {
+    if (kind == AdKind::Interstitial && l.inter) l.inter->onDismiss(l.ad);
+    if (kind == AdKind::Rewarded && l.reward) l.reward->onDismiss(l.ad);
+    if (config_.reloadAfterShow && (kind == AdKind::Interstitial ? l.inter != nullptr : l.reward != nullptr)) {
       Record(name + ".reload");
       StartLoad(kind);
     }

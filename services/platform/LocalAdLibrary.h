@@ -84,12 +84,20 @@ class LocalAdLibrary : public IAdLibrary {
   class Banner;
   class Interstitial;
   enum class State { Idle, Loading, Loaded, Showing };
+  // The listeners of the full-window ads and the handle of the one of this kind.
+  struct FullScreen {
+    InterstitialListener* inter;
+    RewardListener* reward;
+    AdObject ad;
+  };
   struct Timer {
     double due;
     uint64_t order;
     std::function<void()> work;
   };
 
+  // Drops every listener and timer: nothing is heard any more.
+  void Forget();
   void Record(const std::string& operation, PlatformJournal::Json arguments = PlatformJournal::Json::object(),
               PlatformJournal::Json result = nullptr);
   State& StateOf(AdKind kind);
@@ -103,6 +111,29 @@ class LocalAdLibrary : public IAdLibrary {
   void OnCallbackThread(std::function<void()> work);
   void PostToMain(std::function<void()> work);
   void PostBannerState();
+  FullScreen FullScreenListeners(AdKind kind);
+  // A field read under the lock.
+  template <class T>
+  T* Locked(T* const& field) const {
+    std::lock_guard lock(mutex_);
+    return field;
+  }
+  template <class T>
+  T* Locked(const std::unique_ptr<T>& field) const {
+    std::lock_guard lock(mutex_);
+    return field.get();
+  }
+  // Calls the listener in the field, if any, recording the operation; whether there was one.
+  template <class L, class F>
+  bool Raise(L* const& field, const char* operation, F call) {
+    L* l = Locked(field);
+    if (!l) return false;
+    Record(operation);
+    call(l);
+    return true;
+  }
+  // Runs the event on the callback thread and waits for its answer.
+  bool Deliver(std::function<bool()> event);
 
   PlatformConfig config_;
   std::shared_ptr<PlatformJournal> journal_;

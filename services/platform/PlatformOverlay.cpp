@@ -16,8 +16,6 @@
 namespace Korvane::Quelt {
 namespace {
 
-const char* KindName(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "inter"; }
-
 // The banner's height: 50 density-independent pixels.
 constexpr float kBannerDp = 50.f;
 
@@ -33,7 +31,7 @@ PlatformOverlay* PlatformOverlay::Create(engine::Engine& e) {
     if (overlay->ads_) overlay->ads_->BannerClicked();
   });
   overlay->Bind("FullScreenAd/AdArea", [overlay] {
-    overlay->Record("panel.click", {{"kind", KindName(overlay->panelKind_)}});
+    overlay->Record("panel.click", {{"kind", AdKindName(overlay->panelKind_)}});
     if (overlay->ads_) overlay->ads_->PanelClicked(overlay->panelKind_);
   });
   overlay->Bind("FullScreenAd/SkipBtn", [overlay] { overlay->ClosePanel(false, "skip"); });
@@ -130,7 +128,7 @@ void PlatformOverlay::OpenAdPanel(AdKind kind) {
   Part("FullScreenAd/SkipBtn")->setActive(true);
   Part("FullScreenAd/CloseBtn")->setActive(false);
   Part("FullScreenAd")->setActive(true);
-  Record("panel.open", {{"kind", KindName(kind)}});
+  Record("panel.open", {{"kind", AdKindName(kind)}});
   Record("focus", {{"focused", false}});
   engine().setFocus(false);
   if (ads_) ads_->PanelOpened(kind);
@@ -141,7 +139,7 @@ void PlatformOverlay::ClosePanel(bool rewarded, const char* by) {
   panelOpen_ = false;
   Part("FullScreenAd")->setActive(false);
   const bool paid = rewarded && panelKind_ == AdKind::Rewarded;
-  Record("panel.close", {{"kind", KindName(panelKind_)}, {"by", by}, {"rewarded", paid}});
+  Record("panel.close", {{"kind", AdKindName(panelKind_)}, {"by", by}, {"rewarded", paid}});
   if (ads_) ads_->PanelClosed(panelKind_, paid);
   else RegainFocus();
 }
