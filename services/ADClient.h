@@ -17,7 +17,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/locale/Culture.h"
 #include "engine/locale/DateTime.h"
 #include "game/core/ADShowStrategy.h"
 #include "game/table/IADClient.h"
@@ -29,7 +28,6 @@ class ADClient : public engine::Component, public IADClient {
  public:
   // The published service; null until the ad client has initialised.
   static ADClient* Instance;
-  static const engine::Culture& culture() { return engine::Culture::enUS(); }
   // Written on the main thread, read also on the library's threads (the video's analytics).
   static std::atomic<RewardType> rewardType_;
   static FullADType fullADType_;

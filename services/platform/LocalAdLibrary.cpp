@@ -119,17 +119,13 @@ void LocalAdLibrary::Record(const std::string& operation, Json arguments, Json r
 }
 
 LocalAdLibrary::State& LocalAdLibrary::StateOf(AdKind kind) {
-  switch (kind) {
-    case AdKind::Banner: return banner_;
-    case AdKind::Interstitial: return inter_;
-    case AdKind::Rewarded: break;
-  }
-  return reward_;
+  return kind == AdKind::Banner ? banner_ : kind == AdKind::Interstitial ? inter_ : reward_;
 }
 
 bool LocalAdLibrary::IsLoaded(AdKind kind) const {
   std::lock_guard lock(mutex_);
-  return const_cast<LocalAdLibrary*>(this)->StateOf(kind) == State::Loaded;
+  const State s = kind == AdKind::Banner ? banner_ : kind == AdKind::Interstitial ? inter_ : reward_;
+  return s == State::Loaded;
 }
 
 // ---------------------------------------------------------------------------
