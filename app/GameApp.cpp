@@ -17,6 +17,7 @@
 #include "framework/ui/FrameworkComponents.h"
 #include "game/core/AutoPlay.h"
 #include "game/core/GameFSM.h"
+#include "services/ServicesScene.h"
 
 namespace quelt {
 
@@ -25,11 +26,12 @@ void registerScenes(engine::Engine& engine) {
     auto* splash = e.createObject("Splash");
     splash->addComponent<Splash>();
   });
-  // The game scene: the canvases, sound and effects of the framework, then the game flow, which
-  // survives later scene loads.
+  // The game scene: the canvases, sound and effects of the framework, the platform services with
+  // their overlay, then the game flow, which survives later scene loads.
   engine.scenes().registerScene("Game", [](engine::Engine& e) {
     GameScene::Build(e);
     ModuleStandIn::Install();
+    Korvane::Quelt::ServicesScene::Build(e);
     auto* flow = e.createObject("GameFSM");
     flow->addComponent<Korvane::Quelt::GameFSM>();
   });

@@ -1,0 +1,29 @@
+#include "services/ServicesScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "services/ADClient.h"
+#include "services/AdConsentController.h"
+#include "services/platform/PlatformOverlay.h"
+#include "services/tavirel/AdHandler.h"
+
+namespace Korvane::Quelt {
+
+void ServicesScene::Build(engine::Engine& e, PlatformSetup setup) {
+  Platform* platform = Platform::Create(e, std::move(setup));
+
+  auto kept = [&e](const char* name) {
+    engine::Object* o = e.createObject(name);
+    e.dontDestroyOnLoad(o);
+    return o;
+  };
+  kept("AdHandler")->addComponent<Tavirel::AdHandler>();
+  kept("ADClient")->addComponent<ADClient>();
+  auto* consent = kept("AdConsentController")->addComponent<AdConsentController>();
+  PlatformOverlay* overlay = platform->overlay();
+  consent->_errorPopup = overlay->ErrorPopup()->weak();
+  engine::Text* text = overlay->ErrorText();
+  consent->_errorText = text->weakAs(text);
+}
+
+}  // namespace Korvane::Quelt
