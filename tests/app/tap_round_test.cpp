@@ -95,6 +95,13 @@ Outcome PlayByTaps(const char* mode, uint32_t seed) {
   return out;
 }
 
+// Errors other than the status lines the game logs at error level on purpose
+// (the strategy file at start, the banner's load).
+int UnexpectedErrors(const engine::Log::Capture& log) {
+  return log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig") -
+         log.count(engine::LogLevel::Error, "BannerSuccuss");
+}
+
 }  // namespace
 
 TEST(TapRound, NormalRoundPlayedByTaps) {
@@ -105,7 +112,7 @@ TEST(TapRound, NormalRoundPlayedByTaps) {
   EXPECT_TRUE(o.scored) << "the round reached its score sheet";
   EXPECT_EQ(o.tricks, 13);
   EXPECT_EQ(o.humanTaps, 13) << "one tap per card, none lost, none doubled";
-  EXPECT_EQ(log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig"), 0);
+  EXPECT_EQ(UnexpectedErrors(log), 0);
 }
 
 TEST(TapRound, PartRoundWithTheOpenPartnerHandPlayedByTaps) {
@@ -118,5 +125,5 @@ TEST(TapRound, PartRoundWithTheOpenPartnerHandPlayedByTaps) {
   EXPECT_EQ(o.tricks, 13);
   EXPECT_EQ(o.humanTaps, 13);
   EXPECT_EQ(o.partnerTaps, 13);
-  EXPECT_EQ(log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig"), 0);
+  EXPECT_EQ(UnexpectedErrors(log), 0);
 }
