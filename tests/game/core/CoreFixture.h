@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "framework/effects/ParticleManager.h"
 #include "game/core/CardInstance.h"
 #include "game/core/CardList.h"
 #include "game/core/GameConstThisGame.h"
@@ -57,6 +59,13 @@ inline GameController& GC() { return *GameController::GetInstance(); }
 struct CoreTest : ::testing::Test {
   explicit CoreTest(engine::EngineConfig config = {}) : engine(std::move(config)) {}
   engine::Engine engine;
+
+  // The round-end effects as the game scene sets them up, without drawing them.
+  void SceneEffects() {
+    auto* effects = engine.createObject("ParticleManager")->addComponent<ParticleManager>();
+    effects->flashStar = engine.createObject("FlashStar")->weak();
+    effects->endGamePS3 = engine.createObject("EndGamePS3")->weak();
+  }
 
   // Seats the mode's players and labels the deck.
   void Seat(GameMode mode) {
