@@ -262,11 +262,11 @@ void PlayerAchievement::Read(GameMode mode) {
   std::string damage;
   for (size_t i = 0; i < fields.size() && i < children.size(); ++i)
     if (!ReadValue(b, fields[i], children[i].text().get()))
-      damage += std::string(damage.empty() ? "" : ", ") + children[i].name();
+      damage += std::string(damage.empty() ? "" : "; ") + children[i].name() + " is not a number";
   if (children.size() < fields.size())
-    damage += std::string(damage.empty() ? "" : ", ") + "the last " + std::to_string(fields.size() - children.size()) +
+    damage += std::string(damage.empty() ? "" : "; ") + "the last " + std::to_string(fields.size() - children.size()) +
               " values are missing";
-  if (!damage.empty()) engine::Log::warning(name + ": cannot read " + damage + "; kept what is held for those");
+  if (!damage.empty()) engine::Log::warning(name + ": " + damage + "; kept what is held for those");
 }
 
 // ---------------------------------------------------------------------------

@@ -92,7 +92,7 @@ void PointModule::onCreate() {
 
 void PointModule::onDestroy() {
   // The stand-in answers again once the sheet is gone.
-  GameLinks::Set(static_cast<IPointModule*>(nullptr));
+  if (&GameLinks::pointModule() == static_cast<IPointModule*>(this)) GameLinks::Set(static_cast<IPointModule*>(nullptr));
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,9 @@
 // card fixtures written as text ("s14 h10 d2"), seating, trump and tricks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +58,21 @@ inline std::string Names(const std::vector<CardInstance*>& cards) {
 
 inline PlayerInfo* Player(int i) { return PlayerController::GetInstance()->playerInfos[i]; }
 inline GameController& GC() { return *GameController::GetInstance(); }
+
+// An empty directory of the test's own, made afresh.
+inline std::filesystem::path FreshDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("quelt_core_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// An engine whose private data directory is dir.
+inline engine::EngineConfig InDir(const std::filesystem::path& dir) {
+  engine::EngineConfig c;
+  c.dataDir = dir;
+  return c;
+}
 
 struct CoreTest : ::testing::Test {
   explicit CoreTest(engine::EngineConfig config = {}) : engine(std::move(config)) {}

@@ -58,6 +58,7 @@ class TableTest : public ::testing::Test {
     engine::EngineConfig config;
     config.width = width_;
     config.height = height_;
+    config.dataDir = dataDir_;
     engine_.emplace(config);
     if (render_) {
       std::string why;
@@ -118,6 +119,8 @@ class TableTest : public ::testing::Test {
   void OpenPartnerHand();
 
   GameModule* table = nullptr;
+  // The private data directory, when a test sets one before SetUp.
+  std::filesystem::path dataDir_;
   bool render_ = false;
   int width_, height_;
   std::optional<engine::Engine> engine_;
