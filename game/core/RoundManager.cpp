@@ -50,12 +50,15 @@ void RoundManager::AddInfoInRound() {
   const GameMode mode = GameConstThisGame::gameMode;
   const auto* gc = GameController::GetInstance();
   // In Part a shut-out counts for the team that declared; the human's partner sits at index 2.
+  // In Fixed the count runs from minus the target (the bid holds it), so the tricks taken are
+  // the count plus the target.
   bool shutout;
   if (mode == GameMode::Part && gc->trumpPlayerIndex % 2 == 0) {
     const PlayerInfo* partner = PlayerAt(2);
     shutout = partner && player->getCardTrick + partner->getCardTrick == 13;
   } else {
-    shutout = player->getCardTrick == static_cast<int>(player->cardsInHand.size());
+    const int taken = mode == GameMode::Fixed ? player->getCardTrick - player->bidNumber : player->getCardTrick;
+    shutout = taken == static_cast<int>(player->cardsInHand.size());
   }
   if (shutout) achievement.UpdateShurouts();
 

@@ -94,6 +94,17 @@ struct CoreTest : ::testing::Test {
     GC().GameControllerSmallInit();
   }
 
+  // A round played out: the mode's players seated with the bids and tricks the
+  // bidding and the play leave them, and the declarer.
+  void PlayedRound(GameMode mode, const std::vector<int>& bids, const std::vector<int>& tricks, int declarer) {
+    Seat(mode);
+    GC().trumpPlayerIndex = declarer;
+    for (size_t i = 0; i < bids.size(); ++i) {
+      Player(static_cast<int>(i))->bidNumber = bids[i];
+      Player(static_cast<int>(i))->getCardTrick = tricks[i];
+    }
+  }
+
   // The declarer's trump, the running order and every card's strength.
   void SetTrump(CardSuit trump, int declarer = 0) {
     GC().trumpPlayerIndex = declarer;

@@ -64,15 +64,6 @@ struct RoundEndTest : CoreTest {
     GameLinks::Set(&framework);
   }
 
-  // The bids and tricks the bidding and the play leave, and the declarer.
-  void Round(GameMode mode, std::vector<int> bids, std::vector<int> tricks, int declarer) {
-    Seat(mode);
-    GC().trumpPlayerIndex = declarer;
-    for (size_t i = 0; i < bids.size(); ++i) {
-      Player(static_cast<int>(i))->bidNumber = bids[i];
-      Player(static_cast<int>(i))->getCardTrick = tricks[i];
-    }
-  }
   void Totals(int a, int b, int c, int d) {
     GC().aTeamLastPoints = a, GC().bTeamLastPoints = b, GC().cTeamLastPoints = c, GC().dTeamLastPoints = d;
   }
@@ -136,7 +127,7 @@ TEST_F(RoundEndTest, TheMatchEndsAtItsLastRoundAndATieForTheLeadWins) {
 
 TEST_F(RoundEndTest, ScoringAppendsTheRecordWithTheTotalsBeforeTheRound) {
   GameConstThisGame::roundNum = 2;
-  Round(GameMode::Normal, {0, 7, 0, 0}, {0, 9, 2, 2}, 1);
+  PlayedRound(GameMode::Normal, {0, 7, 0, 0}, {0, 9, 2, 2}, 1);
   Totals(10, 5, -3, 0);
   engine.prefs().setFloat(TimerManager::Key_Round_Has_Spend_Time, 150.f);
   engine::Culture::setCurrent(engine::Culture::trTR());  // its text would read "2,5"
@@ -174,7 +165,7 @@ TEST_F(RoundEndTest, ScoringAppendsTheRecordWithTheTotalsBeforeTheRound) {
 }
 
 TEST_F(RoundEndTest, PartRecordsTheTeams) {
-  Round(GameMode::Part, {8, 0, 0, 0}, {5, 0, 3, 5}, 0);
+  PlayedRound(GameMode::Part, {8, 0, 0, 0}, {5, 0, 3, 5}, 0);
   Totals(4, 12, 0, 0);
   FinishGameManger::Instance()->ShowPointModule();
   auto& history = *RoundInfoList::GetInstance();

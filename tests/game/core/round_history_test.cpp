@@ -43,12 +43,7 @@ struct HistoryTest : CoreTest {
   fs::path File() const { return dir / "RoundInfo.json"; }
 
   void Score(GameMode mode, std::vector<int> bids, std::vector<int> tricks, int declarer) {
-    Seat(mode);
-    GC().trumpPlayerIndex = declarer;
-    for (size_t i = 0; i < bids.size(); ++i) {
-      Player(static_cast<int>(i))->bidNumber = bids[i];
-      Player(static_cast<int>(i))->getCardTrick = tricks[i];
-    }
+    PlayedRound(mode, bids, tricks, declarer);
     FinishGameManger::Instance()->ShowPointModule();
   }
 };

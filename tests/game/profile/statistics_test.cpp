@@ -191,19 +191,21 @@ TEST_F(StatsTest, EachRoundCountsInTheRunningModesRecord) {
     int points;
     int declarer;
     bool goal;
-    int humanTricks;
+    int humanBid, humanTricks;
     int highest;
     float average;
   };
-  // Normal: -13 is the highest of a first round, -20 does not beat it; averages of 10, 0 and 5 in Fixed.
+  // Normal: -13 is the highest of a first round, -20 does not beat it; averages of 10, 0 and 5 in
+  // Fixed, whose count runs from minus the target (8 there): the last round took all sixteen.
   const Round rounds[] = {
-      {GameMode::Normal, -13, 0, false, 0, -13, -13.f},  {GameMode::Normal, -20, 1, false, 2, -13, -16.5f},
-      {GameMode::Normal, 13, 0, true, 13, 13, -6.6666665f}, {GameMode::Fixed, 10, 0, true, 6, 10, 10.f},
-      {GameMode::Fixed, 0, 0, false, 4, 10, 5.f},          {GameMode::Fixed, 5, 0, true, 16, 10, 5.f},
+      {GameMode::Normal, -13, 0, false, 5, 0, -13, -13.f},       {GameMode::Normal, -20, 1, false, 0, 2, -13, -16.5f},
+      {GameMode::Normal, 13, 0, true, 5, 13, 13, -6.6666665f},   {GameMode::Fixed, 10, 0, true, -8, 6, 10, 10.f},
+      {GameMode::Fixed, 0, 0, false, -8, 0, 10, 5.f},            {GameMode::Fixed, 5, 0, true, -8, 8, 10, 5.f},
   };
   for (const Round& r : rounds) {
     Seat(r.mode);
     GC().trumpPlayerIndex = r.declarer;
+    Player(0)->bidNumber = r.humanBid;
     Player(0)->getCardTrick = r.humanTricks;
     FinishGameManger::aTeamPoints = r.points;
     RoundManager::isAchieveGoal = r.goal;
@@ -215,7 +217,7 @@ TEST_F(StatsTest, EachRoundCountsInTheRunningModesRecord) {
   EXPECT_EQ((std::array{n.RoundPlay, n.RoundWon, n.BidNum, n.GetAllTricks}), (std::array{3, 1, 2, 1}));
   const AchievementBlock& f = Of(GameMode::Fixed);
   EXPECT_EQ((std::array{f.RoundPlay, f.RoundWon, f.BidNum, f.GetAllTricks}), (std::array{3, 2, 0, 1}))
-      << "Fixed keeps no bid count; all sixteen tricks are a shut-out";
+      << "Fixed keeps no bid count; all sixteen tricks taken are a shut-out";
   EXPECT_EQ(wins.logged, 6);
   EXPECT_EQ(stats().GetAllRoundCount(), 6);
   EXPECT_EQ(stats().GetAllRoundWon(), 3);
