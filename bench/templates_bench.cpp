@@ -19,7 +19,9 @@
 #include "framework/localization/LanguageService.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/FinishGameManger.h"
 #include "game/core/GameConst.h"
+#include "game/core/PlayerController.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/table/TableComponents.h"
 
@@ -89,6 +91,11 @@ void BM_FrameWithScreenOpen(benchmark::State& state) {
   Scene scene;
   auto* ui = KorvaneFrame::UI::UIManager::GetInstance();
   if (name != "GameModule") ui->LoadModule("GameModule", CanvasType::GameCanvas);
+  // The score sheet shows a scored round: the first of a Normal match.
+  if (name == "PointModule") {
+    PlayerController::GetInstance()->CreatePlayers();
+    FinishGameManger::Instance()->ShowPointModule();
+  }
   ui->LoadModule(name, Scene::canvasOf(name));
   scene.engine->stepFrames(60);
   for (auto _ : state) scene.engine->step();

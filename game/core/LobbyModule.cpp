@@ -14,7 +14,9 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GameLinks.h"
 #include "game/core/GameStrategyManager.h"
+#include "game/core/RoundInfoList.h"
 
 namespace Korvane::Quelt {
 
@@ -29,6 +31,9 @@ void LobbyModule::GameInit() {
   GameData::ShouldShowNewGameMode(prefs.getInt(GameData::shouldNewGameModuleDialogKey, 0) == 1);
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();
   GameConst::LoadSetting();
+  // After the settings, which name the running mode the stored rounds must match.
+  GameLinks::playerAchievement().LoadData();
+  RoundInfoList::GetInstance()->LoadRoundInfo();
 }
 
 void LobbyModule::onFirstFrame() {

@@ -21,6 +21,7 @@
 #include "game/table/FlyText.h"
 #include "game/table/GameModule.h"
 #include "game/table/NilFinesText.h"
+#include "game/table/PointModule.h"
 #include "game/table/RoundCompleteAnim.h"
 #include "game/table/SpadesBrokenAnima.h"
 #include "game/table/WinAnimation.h"
@@ -116,6 +117,7 @@ engine::Component* MakeWinAnimation(engine::Object* o, const pugi::xml_node& nod
 void TableComponents::Register() {
   using engine::ComponentRegistry;
   GameModule::RegisterType();
+  PointModule::RegisterType();
   CardView::RegisterType();
   ComponentRegistry::add<PlayerCardSuit>("PlayerCardSuit", &MakePlayerCardSuit);
   ComponentRegistry::add<FlyText>("FlyText", &MakeFlyText);
