@@ -52,8 +52,10 @@ void TableTest::RoundStartTable() {
 
 void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled) {
   Seat(mode);
+  AnimationManager::GetInstance()->AnimationInit();
   RoundStartTable();
   CardList::GameReady();
+  CardList::CardSizeInit();  // every card back in the deck, face down
   if (!shuffled) CardList::newCardList = CardList::InitialCardList;
   auto* cards = CardController::GetInstance();
   cards->GiveCardsEachPlayer();
