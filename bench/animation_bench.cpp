@@ -5,29 +5,17 @@
 // A frame of the dealt table at rest is measured beside them.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/backend/SdlBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/locale/DeviceLocale.h"
+#include "bench/HeadlessScene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/GameScene.h"
-#include "framework/assets/SpriteManger.h"
-#include "framework/localization/LanguageService.h"
 #include "framework/tool/DelayManager.h"
 #include "framework/tool/SystemDefine.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/CanvasSize.h"
 #include "framework/widgets/WidgetComponents.h"
 #include "game/core/CardList.h"
-#include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameDefine.h"
@@ -38,38 +26,18 @@
 #include "game/table/CardController.h"
 #include "game/table/CardView.h"
 #include "game/table/GameModule.h"
-#include "game/table/TableComponents.h"
 
 namespace {
 
 using namespace Korvane::Quelt;
 
 // The table on GameCanvas with a Normal round dealt into the deck.
-struct Table {
-  std::optional<engine::Engine> engine;
-  std::unique_ptr<engine::SdlBackend> backend;
-
+struct Table : bench::HeadlessScene {
   Table() {
-    engine::Log::setConsole(false);
-    engine::DeviceLocale::setLanguageOverride("en");
-    engine::EngineConfig config;
-    config.width = 540;
-    config.height = 960;
-    engine.emplace(config);
-    std::string why;
-    backend = engine::SdlBackend::createHeadless(540, 960, &why);
-    engine->setBackend(backend.get());
-    engine::Audio::setDevice(std::make_shared<engine::NullAudioDevice>());
-    KorvaneFrame::UI::FrameworkComponents::Register();
     KorvaneFrame::UI::WidgetComponents::Register();
-    TableComponents::Register();
-    GameScene::Build(*engine);
     engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
     canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
     engine->stepFrames(2);
-    LanguageService::Instance();
-    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
-    SpriteManger::Init();
     GameConstThisGame::gameMode = GameMode::Normal;
     KorvaneFrame::UI::UIManager::GetInstance()->LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
     GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
@@ -78,12 +46,6 @@ struct Table {
     auto* table = dynamic_cast<GameModule*>(KorvaneFrame::UI::UIManager::GetInstance()->FindModule("GameModule"));
     table->PlayLastGameInit();
     Redeal();
-  }
-  ~Table() {
-    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
-    engine->setBackend(nullptr);
-    engine.reset();
-    backend.reset();
   }
 
   // Every card back in the deck, dealt again into the hands (not yet on screen).
@@ -106,10 +68,10 @@ void BM_FrameDuringTheDeal(benchmark::State& state) {
   auto* anim = AnimationManager::GetInstance();
   int frame = 0;
   for (auto _ : state) {
-    if (frame % 66 == 0) {  // 0.72 s of steps and the last card's 0.4 s
+    if (frame % 70 == 0) {  // the deck placed, 0.72 s of steps and the last card's 0.4 s
       state.PauseTiming();
       table.Redeal();
-      anim->GetCardsAnimation();
+      anim->SortCardAnimation();
       state.ResumeTiming();
     }
     table.engine->step();

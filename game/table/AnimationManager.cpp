@@ -214,53 +214,75 @@ void AnimationManager::CloseIntro() {
   for (engine::View* view : gameModule()->headPanelViewList) view->hide();
 }
 
-engine::Routine AnimationManager::GameInitAnimation_Solo() {
-  OpenIntro();
-  co_yield Wait::seconds(1.f);
-  for (int i = 0; i < 4; ++i) {
-    engine::Object* head = Widget(Named("SoloAnimeHead{0}#", i));
-    Utils::SetParentKeepingPlace(head, Widget(Named("PlayerRoot{0}#", i)));
-    engine::UiTweens::anchorPos(RectOf(head), {85.f, -81.f}, 0.5f);
+// The avatar of each (avatar, seat) goes under the seat's trick root where it
+// stands on screen, and flies onto the seat in 0.5 s.
+void AnimationManager::AvatarsToSeats(const char* format, const std::vector<std::pair<int, int>>& avatarSeats, Vec2 to) {
+  for (const auto& [avatar, seat] : avatarSeats) {
+    engine::Object* head = Widget(Named(format, avatar));
+    Utils::SetParentKeepingPlace(head, Widget(Named("PlayerRoot{0}#", seat)));
+    engine::UiTweens::anchorPos(RectOf(head), to, 0.5f);
   }
-  co_yield Wait::seconds(0.5f);
-  for (KorvaneFrame::UI::UIWidget* seat : gameModule()->playerWidgetList)
+}
+
+// Every seat panel fades in; in the three-player layout not the empty top one
+// ("Player2#": the character '2' at index 6).
+void AnimationManager::SeatPanelsAppear(bool skipTopSeat) {
+  for (KorvaneFrame::UI::UIWidget* seat : gameModule()->playerWidgetList) {
+    const std::string& name = seat->object()->name();
+    if (skipTopSeat && name.size() > 6 && name[6] == '2') continue;
     engine::UiTweens::fade(GroupOf(seat->object()), 1.f, 0.3f);
-  co_yield Wait::seconds(0.5f);
-  const Vec2 d = CanvasOffset();
-  struct Row {
-    const char* panel;
-    Vec2 to;
-    const char* points;
-  };
-  for (const Row& row : {Row{"OurAnimeHeadPanel#", {-372.f - d.x, -257.f - d.y}, "OurPointPanel#"},
-                         Row{"TheirAnimeHeadPanel#", {372.f + d.x, 687.f + d.y}, "TheirPointPanel#"}}) {
-    engine::Object* panel = Widget(row.panel);
-    auto seq = engine::Tweens::sequence();
-    seq->append(engine::UiTweens::anchorPos(RectOf(panel), row.to, 0.5f));
-    seq->append(engine::Tweens::scale(panel, Vec3{0.45f, 0.8f, 0.f}, 0.5f));
-    seq->join(engine::UiTweens::fade(GroupOf(panel), 0.f, 0.3f));
-    seq->join(engine::UiTweens::fade(GroupOf(Widget(row.points)), 1.f, 0.3f));
-    seq->setTarget(panel);
   }
-  co_yield Wait::seconds(1.f);
+}
+
+// A panel's row: a move of 0.5 s, then a scale of 0.5 s, which the fades the
+// caller joins start with.
+std::shared_ptr<engine::Sequence> AnimationManager::PanelRow(engine::Object* panel, Vec2 to, Vec3 scale) {
+  auto seq = engine::Tweens::sequence();
+  seq->append(engine::UiTweens::anchorPos(RectOf(panel), to, 0.5f));
+  seq->append(engine::Tweens::scale(panel, scale, 0.5f));
+  seq->setTarget(panel);
+  return seq;
+}
+
+// The two intro panels back at scale 1, and the four avatars back in them,
+// avatar i under root rootOf(i), where the next intro shows them.
+void AnimationManager::AvatarsHome(const char* format, const char* rootFormat, int (*rootOf)(int)) {
   for (const char* panel : {"OurAnimeHeadPanel#", "TheirAnimeHeadPanel#"})
     RectOf(Widget(panel))->setLocalScale({1.f, 1.f, 1.f});
   for (int i = 0; i < 4; ++i) {
-    engine::Object* head = Widget(Named("SoloAnimeHead{0}#", i));
-    head->setParent(Widget(Named("SoloHeadRoot{0}#", i / 2)));
+    engine::Object* head = Widget(Named(format, i));
+    head->setParent(Widget(Named(rootFormat, rootOf(i))));
     RectOf(head)->setAnchoredPosition(kPanelHeadPos[i]);
   }
+}
+
+engine::Routine AnimationManager::GameInitAnimation_Solo() {
+  OpenIntro();
+  co_yield Wait::seconds(1.f);
+  AvatarsToSeats("SoloAnimeHead{0}#", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {85.f, -81.f});
+  co_yield Wait::seconds(0.5f);
+  SeatPanelsAppear(false);
+  co_yield Wait::seconds(0.5f);
+  const Vec2 d = CanvasOffset();
+  const Vec3 scale{0.45f, 0.8f, 0.f};
+  engine::Object* ours = Widget("OurAnimeHeadPanel#");
+  PanelRow(ours, {-372.f - d.x, -257.f - d.y}, scale)
+      ->join(engine::UiTweens::fade(GroupOf(ours), 0.f, 0.3f))
+      ->join(engine::UiTweens::fade(GroupOf(Widget("OurPointPanel#")), 1.f, 0.3f));
+  engine::Object* theirs = Widget("TheirAnimeHeadPanel#");
+  PanelRow(theirs, {372.f + d.x, 687.f + d.y}, scale)
+      ->join(engine::UiTweens::fade(GroupOf(theirs), 0.f, 0.3f))
+      ->join(engine::UiTweens::fade(GroupOf(Widget("TheirPointPanel#")), 1.f, 0.3f));
+  co_yield Wait::seconds(1.f);
+  // Avatars 0 and 1 under root 0, 2 and 3 under root 1.
+  AvatarsHome("SoloAnimeHead{0}#", "SoloHeadRoot{0}#", [](int i) { return i / 2; });
   CloseIntro();
 }
 
 engine::Routine AnimationManager::GameInitAnimation_Part() {
   OpenIntro();
   co_yield Wait::seconds(1.f);
-  for (int i = 0; i < 4; ++i) {
-    engine::Object* head = Widget(Named("AnimeHead{0}#", i));
-    Utils::SetParentKeepingPlace(head, Widget(Named("PlayerRoot{0}#", i)));
-    engine::UiTweens::anchorPos(RectOf(head), {85.f, -81.f}, 0.5f);
-  }
+  AvatarsToSeats("AnimeHead{0}#", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {85.f, -81.f});
   co_yield Wait::seconds(0.2f);
   for (const char* name : {"OurText#", "TheirText#"}) {
     engine::Object* text = Widget(name);
@@ -271,8 +293,7 @@ engine::Routine AnimationManager::GameInitAnimation_Part() {
     pulse->setTarget(text);
   }
   co_yield Wait::seconds(0.3f);
-  for (KorvaneFrame::UI::UIWidget* seat : gameModule()->playerWidgetList)
-    engine::UiTweens::fade(GroupOf(seat->object()), 1.f, 0.3f);
+  SeatPanelsAppear(false);
   co_yield Wait::seconds(0.5f);
   const Vec2 d = CanvasOffset();
   struct Row {
@@ -286,23 +307,14 @@ engine::Routine AnimationManager::GameInitAnimation_Part() {
     engine::Object* panel = Widget(row.panel);
     auto* text = Widget(row.text)->getComponent<engine::Text>();
     if (!text) throw engine::LookupError(std::string("AnimationManager: \"") + row.text + "\" has no text");
-    auto seq = engine::Tweens::sequence();
-    seq->append(engine::UiTweens::anchorPos(RectOf(panel), row.to, 0.5f));
-    seq->append(engine::Tweens::scale(panel, Vec3{0.45f, 0.8f, 0.f}, 0.5f));
-    seq->join(engine::UiTweens::fade(GroupOf(panel), 0.f, 0.3f));
-    seq->join(engine::UiTweens::fade(text, 0.f, 0.2f));
-    seq->join(engine::UiTweens::fade(GroupOf(Widget(row.points)), 1.f, 0.3f));
-    seq->setTarget(panel);
+    PanelRow(panel, row.to, {0.45f, 0.8f, 0.f})
+        ->join(engine::UiTweens::fade(GroupOf(panel), 0.f, 0.3f))
+        ->join(engine::UiTweens::fade(text, 0.f, 0.2f))
+        ->join(engine::UiTweens::fade(GroupOf(Widget(row.points)), 1.f, 0.3f));
   }
   co_yield Wait::seconds(1.f);
-  for (const char* panel : {"OurAnimeHeadPanel#", "TheirAnimeHeadPanel#"})
-    RectOf(Widget(panel))->setLocalScale({1.f, 1.f, 1.f});
-  // The avatars of a team back under one root, where the next intro shows them.
-  for (int i = 0; i < 4; ++i) {
-    engine::Object* head = Widget(Named("AnimeHead{0}#", i));
-    head->setParent(Widget(Named("HeadRoot{0}#", i % 2)));
-    RectOf(head)->setAnchoredPosition(kPanelHeadPos[i]);
-  }
+  // The avatars of a team under one root.
+  AvatarsHome("AnimeHead{0}#", "HeadRoot{0}#", [](int i) { return i % 2; });
   CloseIntro();
 }
 
@@ -310,19 +322,12 @@ engine::Routine AnimationManager::GameInitAnimation_Three() {
   OpenIntro();
   co_yield Wait::seconds(1.f);
   // Players 0, 1, 2 sit at seats 0, 1, 3.
-  for (PlayerInfo* p : players()) {
-    if (!p || p->playerID > 2) continue;
-    engine::Object* head = Widget(Named("ThreeAnimeHead{0}#", p->playerID));
-    Utils::SetParentKeepingPlace(head, Widget(Named("PlayerRoot{0}#", static_cast<int>(p->seatNumber))));
-    engine::UiTweens::anchorPos(RectOf(head), {84.8f, -135.7f}, 0.5f);
-  }
+  std::vector<std::pair<int, int>> avatarSeats;
+  for (PlayerInfo* p : players())
+    if (p && p->playerID <= 2) avatarSeats.emplace_back(p->playerID, static_cast<int>(p->seatNumber));
+  AvatarsToSeats("ThreeAnimeHead{0}#", avatarSeats, {84.8f, -135.7f});
   co_yield Wait::seconds(0.5f);
-  // Every seat panel but the empty top one ("Player2#": '2' at index 6).
-  for (KorvaneFrame::UI::UIWidget* seat : gameModule()->playerWidgetList) {
-    const std::string& name = seat->object()->name();
-    if (name.size() > 6 && name[6] == '2') continue;
-    engine::UiTweens::fade(GroupOf(seat->object()), 1.f, 0.3f);
-  }
+  SeatPanelsAppear(true);
   co_yield Wait::seconds(0.5f);
   const Vec2 d = CanvasOffset();
   struct Row {
@@ -335,13 +340,9 @@ engine::Routine AnimationManager::GameInitAnimation_Three() {
        {Row{"ThreeHeadPanelRoot0#", {-372.f - d.x, -464.f - d.y}, "OurAnimeHeadPanel#", "OurPointPanel#"},
         Row{"ThreeHeadPanelRoot1#", {-372.f - d.x, 200.f + d.y}, "TheirAnimeHeadPanel#", "TheirPointPanel_Left#"},
         Row{"ThreeHeadPanelRoot2#", {372.f + d.x, 200.f + d.y}, nullptr, "TheirPointPanel#"}}) {
-    engine::Object* root = Widget(row.root);
-    auto seq = engine::Tweens::sequence();
-    seq->append(engine::UiTweens::anchorPos(RectOf(root), row.to, 0.5f));
-    seq->append(engine::Tweens::scale(root, Vec3{1.f, 0.8f, 0.f}, 0.5f));
+    auto seq = PanelRow(Widget(row.root), row.to, {1.f, 0.8f, 0.f});
     if (row.fadesOut) seq->join(engine::UiTweens::fade(GroupOf(Widget(row.fadesOut)), 0.f, 0.2f));
     seq->join(engine::UiTweens::fade(GroupOf(Widget(row.points)), 1.f, 0.3f));
-    seq->setTarget(root);
   }
   co_yield Wait::seconds(1.f);
   const Vec2 home[3] = {{0.f, -104.f}, {-128.f, -138.f}, {128.f, -138.f}};

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -146,9 +147,13 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   // The slot arrays from the hand layouts, for the deal and the re-lay.
   void FillStartCardsPos();
   const Positions& SlotsOf(const PlayerInfo* player) const;
-  // The match-start intro: its opening (views shown) and closing (views hidden).
+  // The match-start intro: its opening (views shown) and closing (views hidden), and its moves.
   void OpenIntro();
   void CloseIntro();
+  void AvatarsToSeats(const char* format, const std::vector<std::pair<int, int>>& avatarSeats, engine::Vec2 to);
+  void SeatPanelsAppear(bool skipTopSeat);
+  std::shared_ptr<engine::Sequence> PanelRow(engine::Object* panel, engine::Vec2 to, engine::Vec3 scale);
+  void AvatarsHome(const char* format, const char* rootFormat, int (*rootOf)(int));
   // The three ends of a collection, by mode.
   void DelayAnimeAndState_Normal(PlayerInfo* winner, bool lastTrick);
   void DelayAnimeAndState_Spades(PlayerInfo* winner, bool lastTrick);
