@@ -158,10 +158,11 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   void DelayAnimeAndState_Normal(PlayerInfo* winner, bool lastTrick);
   void DelayAnimeAndState_Spades(PlayerInfo* winner, bool lastTrick);
   void DelayAnimeAndState_Default(PlayerInfo* winner, bool lastTrick);
-  // The counter's pop: to 1.3 and back, 0.15 s each, after `pause` seconds;
-  // whatever ends it, the counter is left at scale 1.
-  // onGrown runs when it has grown.
-  std::shared_ptr<engine::Sequence> PopCounter(int index, float pause, std::function<void()> onGrown = {});
+  // The counter's pop: to 1.3 and back, 0.15 s each, after `pause` seconds.
+  // onGrown runs when it has grown; whatever ends the pop leaves the counter at
+  // scale 1 and then runs onEnded.
+  std::shared_ptr<engine::Sequence> PopCounter(int index, float pause, std::function<void()> onGrown = {},
+                                               std::function<void()> onEnded = {});
   // Lays a hand on the slots and tilts of its turn, each card in 0.2 s.
   void LayHand(PlayerInfo* player, const Positions& slots, bool leftToRight, const std::function<engine::Vec3(engine::Vec3)>& tilt);
   // Whether the player's hand lies open at his seat (the declarer's partner in Part).

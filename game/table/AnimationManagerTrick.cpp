@@ -307,7 +307,8 @@ void AnimationManager::DelayAnimeAndState(std::vector<CardInstance*> objArray) {
   if (auto* finish = FinishGameManger::Instance()) finish->CheckRoundEnd();
 }
 
-std::shared_ptr<engine::Sequence> AnimationManager::PopCounter(int index, float pause, std::function<void()> onGrown) {
+std::shared_ptr<engine::Sequence> AnimationManager::PopCounter(int index, float pause, std::function<void()> onGrown,
+                                                              std::function<void()> onEnded) {
   GameModule* table = gameModule();
   if (!table || index < 0 || index >= static_cast<int>(table->showBidObjList.size())) return nullptr;
   engine::Object* counter = table->showBidObjList[index];
@@ -319,16 +320,16 @@ std::shared_ptr<engine::Sequence> AnimationManager::PopCounter(int index, float 
   seq->append(engine::Tweens::scale(counter, 1.f, 0.15f));
   seq->setTarget(counter);
   engine::WeakRef<engine::Object> alive = counter->weak();
-  seq->onKill([alive] {
+  seq->onKill([alive, onEnded = std::move(onEnded)] {
     if (auto* r = alive.get() ? engine::RectTransform::of(alive.get()) : nullptr) r->setLocalScale({1.f, 1.f, 1.f});
+    if (onEnded) onEnded();
   });
   return seq;
 }
 
 void AnimationManager::DelayAnimeAndState_Normal(PlayerInfo* winner, bool lastTrick) {
   gameModule()->SetShowBidBoard(true, lastTrick);
-  if (auto pop = PopCounter(winner->playerID, 0.f))
-    pop->onKill(RoundScope::Bind([] { GameLinks::guideManager().ShowPlayGuide_FirstWinner(); }));
+  PopCounter(winner->playerID, 0.f, {}, RoundScope::Bind([] { GameLinks::guideManager().ShowPlayGuide_FirstWinner(); }));
 }
 
 void AnimationManager::DelayAnimeAndState_Spades(PlayerInfo* winner, bool lastTrick) {

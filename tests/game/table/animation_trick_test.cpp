@@ -243,21 +243,31 @@ TEST_F(TrickTest, ASpadesNilBustShowsItsEffectsAndRefreshesTheCounterAfterAPause
 // The mends
 
 TEST_F(TrickTest, ASweepsEndRunsOnceAndOnlyForItsOwnRound) {
-  for (bool restarted : {false, true}) {
-    SCOPED_TRACE(restarted ? "restarted during the sweep" : "ran out");
+  struct Case {
+    const char* name;
+    float restartAt;  // seconds after the sweep began; 0: no restart
+    bool ended;       // the sweep's end ran
+    int firstWinner;  // the guide's window asked when the counter's pop ended
+  };
+  for (const Case& c : {Case{"ran out", 0.f, true, 1}, Case{"restarted during the sweep", 0.2f, false, 0},
+                        Case{"restarted during the counter's pop", 0.6f, true, 0}}) {
+    SCOPED_TRACE(c.name);
     DealRound(GameMode::Normal, CardSuit::Spade, 0, false);
     fsm->isGame = true;
     guide.firstWinner = 0;
     GC().turnsCount = 12;  // the last trick
     PlayTrick(0, "s14 h14 c14 d14");
     AfterTrick();
-    Seconds(0.2f);
-    if (restarted) RoundStartCleanUp();
+    if (c.restartAt > 0.f) {
+      Seconds(c.restartAt);
+      RoundStartCleanUp();
+    }
     Seconds(1.f);
     // The round-end check acts after the last trick: it ends the round's play.
-    EXPECT_EQ(fsm->isGame, restarted);
-    EXPECT_EQ(guide.firstWinner, restarted ? 0 : 1);
-    for (CardInstance* c : Cards("s14 h14 c14 d14")) EXPECT_EQ(Obj(c)->parent()->tag() == "CardsList", !restarted);
+    EXPECT_EQ(fsm->isGame, !c.ended);
+    EXPECT_EQ(guide.firstWinner, c.firstWinner);
+    for (CardInstance* card : Cards("s14 h14 c14 d14")) EXPECT_EQ(Obj(card)->parent()->tag() == "CardsList", c.ended);
+    EXPECT_EQ(engine::RectTransform::of(table->showBidObjList[0])->localScale().x, 1.f);
     DelayManager::StopAll();
   }
 }
