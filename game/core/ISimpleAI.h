@@ -24,6 +24,11 @@ class ISimpleAI {
   virtual void UpdateCardSuitInfo(int /*dropCardSuit*/, bool /*updateImageState*/) {}
   virtual PlayerCardSuit* myPlayerCardSuit() { return nullptr; }
   virtual std::shared_ptr<KorvaneFrame::Tool::Extend::CoroutineHandler> swapCardCor() { return nullptr; }
+  // The seat's answer at its bidding turn: bidNumber, trumpSuit, isPassBid of
+  // its PlayerInfo and, when it bids, the holder of the highest bid.
+  virtual void CallBid() {}
+  // The first mover of a 3-5-8 round names his trump and estimate.
+  virtual void CallBid_Fixed() {}
 };
 
 }  // namespace Korvane::Quelt

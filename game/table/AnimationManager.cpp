@@ -146,11 +146,8 @@ void AnimationManager::GameBeginAnimation() {
     ReTideCardsSortInHand();
     PutOutLeaveCards();
   }
-  DelayManager::DelayCallBack(1.2f, [] {
-    // The bid dialog would turn the human's hand face up as it opens.
-    if (GameLinks::HasGameModule()) CardController::GetInstance()->ShowReallyCardFaceOnHand();
-    AnimationManager::GetInstance()->CallBidAnim();
-  });
+  // The human's hand turns face up when his bidding turn comes (or the 3-5-8 targets are set).
+  DelayManager::DelayCallBack(1.2f, [] { AnimationManager::GetInstance()->CallBidAnim(); });
 }
 
 void AnimationManager::DropThisCardAnim(CardInstance* cardInstance, SeatNumber seatNumber) {

@@ -49,7 +49,7 @@ void TableTest::RoundStartTable() {
   table->PlayLastGameInit();
 }
 
-void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled) {
+void TableTest::DealCards(GameMode mode, bool shuffled) {
   Seat(mode);
   RoundStartTable();
   CardList::GameReady();
@@ -62,6 +62,11 @@ void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuf
     cards->GiveCardsOrderInHandRight();
   AnimationManager::GetInstance()->ReTideCardsSortInHand();
   AnimationManager::GetInstance()->PutOutLeaveCards();
+}
+
+void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled) {
+  DealCards(mode, shuffled);
+  auto* cards = CardController::GetInstance();
 
   // The bidding: the declarer bids five, names the trump, and the hands are renumbered.
   GC().trumpPlayerIndex = declarer;
