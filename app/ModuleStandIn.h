@@ -2,8 +2,8 @@
 // Stands in for the framework services the game flow needs before they exist:
 // modules loaded by name (the loading screen, the table screen and the score
 // sheet act; other screens are only noted in the log), tweens, the listener
-// volume and the play-time mark. Also installs the template types of the table
-// and of the settings and mode dialogs, and the placeholder services of the
+// volume and the play-time mark. Also installs the template types of the table,
+// of the bid and trump dialogs and of the settings and mode dialogs, and the placeholder services of the
 // layers above the game core in GameLinks.
 #include <set>
 #include <string>

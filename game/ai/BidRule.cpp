@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "game/core/GameConstThisGame.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/core/PlayerInfo.h"
+
 namespace Korvane::Quelt {
 
 int BidRule::Floor(GameMode mode) {
@@ -55,6 +60,14 @@ BidTurn BidRule::Decide(GameMode mode, HandEvaluation& hand, BidTurn seat, int h
   seat.isPassBid = seat.bidNumber < Floor(mode) || seat.bidNumber <= holderBid ||
                    (mode == GameMode::Part && playerID == 2) || draw() == 0;
   return seat;
+}
+
+BidTurn BidRule::SeatTurn(HandEvaluation& hand, const PlayerInfo& seat, bool guided, const std::function<int()>& draw) {
+  const auto& ps = PlayerController::GetInstance()->playerInfos;
+  const int holder = GameController::GetInstance()->trumpPlayerIndex;
+  const int holderBid = (holder >= 0 && holder < static_cast<int>(ps.size()) && ps[holder]) ? ps[holder]->bidNumber : 0;
+  return Decide(GameConstThisGame::gameMode, hand, {seat.bidNumber, seat.trumpSuit, seat.isPassBid}, holderBid,
+                seat.playerID, guided, draw);
 }
 
 }  // namespace Korvane::Quelt

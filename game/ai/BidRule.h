@@ -17,6 +17,8 @@
 
 namespace Korvane::Quelt {
 
+class PlayerInfo;
+
 // A seat's bid state, as the bidding reads and writes it.
 struct BidTurn {
   int bidNumber = 0;
@@ -44,6 +46,9 @@ class BidRule {
   // when the bid would otherwise stand.
   static BidTurn Decide(GameMode mode, HandEvaluation& hand, BidTurn seat, int holderBid, int playerID, bool guided,
                         const std::function<int()>& draw);
+  // Decide for the seat at its turn in the running match: its standing bid, the
+  // holder's bid (GameController.trumpPlayerIndex); nothing is written.
+  static BidTurn SeatTurn(HandEvaluation& hand, const PlayerInfo& seat, bool guided, const std::function<int()>& draw);
 };
 
 }  // namespace Korvane::Quelt

@@ -9,7 +9,6 @@
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameLinks.h"
-#include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
 
 namespace Korvane::Quelt {
@@ -21,12 +20,6 @@ HandEvaluation EvaluationOf(const PlayerInfo& player) {
 }
 
 BidTurn TurnOf(const PlayerInfo& p) { return {p.bidNumber, p.trumpSuit, p.isPassBid}; }
-
-int HolderBid() {
-  const auto& ps = PlayerController::GetInstance()->playerInfos;
-  const int holder = GameController::GetInstance()->trumpPlayerIndex;
-  return (holder >= 0 && holder < static_cast<int>(ps.size()) && ps[holder]) ? ps[holder]->bidNumber : 0;
-}
 
 int Draw() { return engine::Engine::current().random().range(0, 2); }
 
@@ -45,8 +38,7 @@ void SimpleAI::CallBid() {
 void SimpleAI::CallBid_Normal() {
   if (!playerInfo) return;
   HandEvaluation hand = EvaluationOf(*playerInfo);
-  const BidTurn t = BidRule::Decide(GameConstThisGame::gameMode, hand, TurnOf(*playerInfo), HolderBid(),
-                                    playerInfo->playerID, GameLinks::guideManager().shouldShowPlayGuide(), Draw);
+  const BidTurn t = BidRule::SeatTurn(hand, *playerInfo, GameLinks::guideManager().shouldShowPlayGuide(), Draw);
   canCallNil = hand.canCallNil;
   hasAnyACard = hand.hasAnyACard;
   playerInfo->bidNumber = t.bidNumber;

@@ -29,8 +29,12 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UISprites.h"
 #include "framework/ui/UIWidget.h"
-#include "game/ai/BidRule.h"
-#include "game/ai/HandEvaluation.h"
+#include "framework/ui/UIManager.h"
+#include "game/bidding/BidModule_Gommeli.h"
+#include "game/bidding/BidModule_Normal.h"
+#include "game/bidding/BidModule_Part.h"
+#include "game/bidding/BidModule_Spades.h"
+#include "game/bidding/SelectTrumpSuitModule.h"
 #include "game/core/CancelManager.h"
 #include "game/core/CardInstance.h"
 #include "game/core/FinishGameManger.h"
@@ -237,26 +241,19 @@ engine::Routine AnimationManager::CallBidAnimIE_Fixed() {
 // ---------------------------------------------------------------------------
 // The human's turn
 
-// Stand-in until the human's dialogs exist: the computer rule of the human's
-// seat answers for him, as the dialog will, through CallBidPlayerAnim.
 void AnimationManager::OpenHumanBidDialog() {
-  PlayerInfo* human = players()[0];
-  CardController::GetInstance()->ShowReallyCardFaceOnHand();
-  if (ISimpleAI* ai = human->mySimpleAI()) ai->CallBid();
-  CallBidPlayerAnim(human);
+  switch (GameConstThisGame::gameMode) {
+    case GameMode::Normal: BidModule_Normal::OpenBidDialog(true); break;
+    case GameMode::Spades: BidModule_Spades::OpenBidDialog(true); break;
+    case GameMode::Part: BidModule_Part::OpenBidDialog(true); break;
+    case GameMode::Gommeli: BidModule_Gommeli::OpenBidDialog(true); break;
+    case GameMode::Fixed: break;
+  }
 }
 
-// Stand-in until the trump dialog exists: the suit of the human's best estimate,
-// applied as the dialog applies a pick.
 void AnimationManager::OpenHumanTrumpDialog() {
-  PlayerInfo* human = players()[0];
-  HandEvaluation hand(human->cardsInHand, GameController::defaultSuitOrder);
-  BidTurn best;
-  BidRule::BestSuitSearch(hand, best);
-  human->trumpSuit = best.trumpSuit;
-  GameController::defaultSuitOrder = GameDefine::GetDefaultSuitOrder(best.trumpSuit);
-  CardController::GetInstance()->UpdateCardInHandListIndex();
-  SelectTrumpSuitAnim(best.trumpSuit);
+  KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(SelectTrumpSuitModule::kModuleName,
+                                                         KorvaneFrame::UI::CanvasType::UICanvas);
 }
 
 // ---------------------------------------------------------------------------

@@ -102,7 +102,7 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   void AskSeat();
   // The human's turn: his bid dialog of the mode answers through CallBidPlayerAnim.
   void OpenHumanBidDialog();
-  // The human declarer's trump choice.
+  // The human declarer's trump choice: the trump dialog calls SelectTrumpSuitAnim.
   void OpenHumanTrumpDialog();
   // The 1 s fade of the bubbles; the human's bubble's fade ends in lastStep.
   void FadeBidBubbles(std::function<void()> lastStep);

@@ -2,13 +2,19 @@
 // The bidding on the real table, headless, on a stepped clock: a dealt round,
 // the game flow's flags, and every seat answering from a script (a bid, or a
 // pass), so that a test writes the bidding it wants. The computer seats answer
-// through their seat's ISimpleAI; the human through his dialog.
+// through their seat's ISimpleAI; the human taps his dialog's buttons.
 #include <deque>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/view/View.h"
 #include "framework/tool/DelayManager.h"
+#include "game/bidding/BiddingComponents.h"
+#include "game/bidding/DecisionDialog.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameLinks.h"
 #include "game/core/ISimpleAI.h"
@@ -69,6 +75,7 @@ class BidTest : public tabletest::TableTest {
   void SetUp() override {
     TableTest::SetUp();
     if (HasFatalFailure()) return;
+    BiddingComponents::Register();
     GameLinks::Set(static_cast<IGuideManager*>(&guide));
     flowObject = eng().createObject("GameFSM");
     flow = flowObject->addComponent<GameFSM>();
@@ -97,6 +104,9 @@ class BidTest : public tabletest::TableTest {
   // A dealt round of the mode with scripted seats, the first mover given.
   void Deal(GameMode mode, int firstMover, bool shuffled = false) {
     DealCards(mode, shuffled);
+    // Dealt face down, whatever the last round showed.
+    for (CardInstance* c : CardList::InitialCardList)
+      if (c) c->BackBackCardFace();
     seats.clear();
     for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) {
       seats.emplace_back(std::make_unique<ScriptedSeat>(p, &asked));
@@ -110,11 +120,52 @@ class BidTest : public tabletest::TableTest {
   ScriptedSeat& SeatOf(int player) { return *seats[player]; }
   void Script(int player, std::deque<Answer> answers) { SeatOf(player).script = std::move(answers); }
 
-  // Steps until the condition holds, at most `frames` frames; false when it never did.
+  // The open decision dialog of that name, once it takes taps; else null.
+  DecisionDialog* OpenDialog(const char* name) {
+    auto* d = dynamic_cast<DecisionDialog*>(ui().FindModule(name));
+    if (!d || !d->object()->activeInHierarchy() || d->ChoiceTaken() || !d->isCanClick) return nullptr;
+    if (d->myUIView && (!d->myUIView->isVisible() || d->myUIView->isAnimating())) return nullptr;
+    return d;
+  }
+  static const char* BidDialogName() {
+    switch (GameConstThisGame::gameMode) {
+      case GameMode::Spades: return "BidModule_Spades";
+      case GameMode::Part: return "BidModule_Part";
+      case GameMode::Gommeli: return "BidModule_Gommeli";
+      default: return "BidModule_Normal";
+    }
+  }
+  void Tap(const std::string& widget) { engine::InputInjector(eng()).tap(widget); }
+
+  // The human answers an open dialog from his script (Pass, or nil in Spades,
+  // when it is empty) and his trump choice, by tapping as a player would.
+  void DriveHuman() {
+    if (!driveHuman) return;
+    if (OpenDialog(BidDialogName())) {
+      auto& script = SeatOf(0).script;
+      const Answer a = script.empty() ? Pass() : script.front();
+      if (!script.empty()) script.pop_front();
+      asked.push_back(0);
+      if (GameConstThisGame::gameMode == GameMode::Spades) {
+        Tap(std::to_string(a.pass ? 0 : a.bid) + "#");
+        Tap("Bid#");
+      } else {
+        Tap(a.pass ? std::string("Pass#") : std::to_string(a.bid) + "#");
+      }
+    }
+    if (humanTrump && OpenDialog("SelectTrumpSuitModule")) {
+      const char* buttons[] = {"SpadeBtn#", "HeartBtn#", "DiamondBtn#", "ClubBtn#"};
+      Tap(buttons[ToInt(*humanTrump)]);
+    }
+  }
+
+  // Steps until the condition holds, at most `frames` frames, the human
+  // answering as he is asked; false when it never held.
   template <class F>
   bool StepUntil(F done, int frames = 2000) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
+      DriveHuman();
       eng().step();
     }
     return done();
@@ -139,6 +190,9 @@ class BidTest : public tabletest::TableTest {
   std::vector<std::unique_ptr<ScriptedSeat>> seats;
   // The players asked, in turn order.
   std::vector<int> asked;
+  // The human answers his dialogs from his script; his trump pick, when set.
+  bool driveHuman = true;
+  std::optional<CardSuit> humanTrump = CardSuit::Spade;
 };
 
 }  // namespace bidtest

@@ -67,7 +67,7 @@ TEST_F(BidLoop, AComputerTurnLastsItsBubbleHalvedInQuickGame) {
     Script(1, {Bid(5)});
     Anim().CallBidAnim();
     std::vector<int> askedAtFrame;
-    for (int frame = 0; frame < 400 && asked.size() < 4; ++frame) {
+    for (int frame = 0; frame < 400 && asked.size() < 3; ++frame) {
       const size_t before = asked.size();
       eng().step();
       if (asked.size() != before) {
@@ -75,7 +75,7 @@ TEST_F(BidLoop, AComputerTurnLastsItsBubbleHalvedInQuickGame) {
         askedAtFrame.push_back(frame);
       }
     }
-    ASSERT_EQ(askedAtFrame.size(), 4u);
+    ASSERT_EQ(askedAtFrame.size(), 3u);
     const int expected = quick ? 28 : 55;  // 0.9 s / time scale at 60 frames a second, plus one frame
     for (size_t i = 1; i < askedAtFrame.size(); ++i) EXPECT_NEAR(askedAtFrame[i] - askedAtFrame[i - 1], expected, 1);
     RunBidding();

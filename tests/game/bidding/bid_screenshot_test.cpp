@@ -4,6 +4,7 @@
 #include "BidFixture.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/bidding/BidModuleBase.h"
 
 using namespace bidtest;
 
@@ -52,5 +53,65 @@ TEST_P(PartShot, PartnersOpenHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarer, PartShot, ::testing::Values(0, 1, 3));
+
+}  // namespace
+
+namespace {
+
+// Each dialog over a dealt table, on the reference screen and on a tall phone.
+struct DialogShot {
+  const char* name;
+  GameMode mode;
+};
+
+template <int Width, int Height>
+class DialogShots : public BidTest {
+ protected:
+  DialogShots() : BidTest(true, Width, Height) {}
+
+  void ShootAll() {
+    driveHuman = false;
+    const std::string size = std::to_string(Width) + "x" + std::to_string(Height);
+    // Normal with a standing 7, so the lower bids are greyed.
+    Deal(GameMode::Normal, 0, true);
+    Player(1)->bidNumber = 7;
+    ShootBid("BidModule_Normal", "bidding/dialog_normal_" + size + ".png");
+    Deal(GameMode::Part, 0, true);
+    ShootBid("BidModule_Part", "bidding/dialog_part_" + size + ".png");
+    Deal(GameMode::Gommeli, 0, true);
+    Player(2)->bidNumber = 9;
+    ShootBid("BidModule_Gommeli", "bidding/dialog_gommeli_" + size + ".png");
+    // Spades with 4 picked and waiting for its confirmation.
+    Deal(GameMode::Spades, 0, true);
+    BidModuleBase::OpenBidDialog("BidModule_Spades", true);
+    ASSERT_TRUE(StepUntil([this] { return OpenDialog("BidModule_Spades") != nullptr; }, 200));
+    Tap("4#");
+    StepUntil([] { return false; }, 10);
+    Shoot("bidding/dialog_spades_" + size + ".png");
+    ui().CloseModuleWithoutAnime("BidModule_Spades");
+    // The trump choice of the human declarer, his hand face up since his bid.
+    Deal(GameMode::Normal, 0, true);
+    CardController::GetInstance()->ShowReallyCardFaceOnHand();
+    StepUntil([] { return false; }, 90);
+    GC().trumpPlayerIndex = 0;
+    Anim().SelectTrumpSuit();
+    ASSERT_TRUE(StepUntil([this] { return OpenDialog("SelectTrumpSuitModule") != nullptr; }, 200));
+    Shoot("bidding/dialog_trump_" + size + ".png");
+  }
+
+  void ShootBid(const char* dialog, const std::string& file) {
+    BidModuleBase::OpenBidDialog(dialog, true);
+    ASSERT_TRUE(StepUntil([&] { return OpenDialog(dialog) != nullptr; }, 200));
+    // The hand's cards have turned face up.
+    StepUntil([] { return false; }, 90);
+    Shoot(file);
+    ui().CloseModuleWithoutAnime(dialog);
+  }
+};
+
+using DialogShotsReference = DialogShots<540, 960>;
+using DialogShotsTall = DialogShots<1080, 2400>;
+TEST_F(DialogShotsReference, EachDialogOverTheTable) { ShootAll(); }
+TEST_F(DialogShotsTall, EachDialogOverTheTable) { ShootAll(); }
 
 }  // namespace
