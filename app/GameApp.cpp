@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/ModuleStandIn.h"
+#include "app/StyleCycler.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -101,8 +102,10 @@ int runGame(int argc, char** argv) {
     unsigned long long last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     long long frame = 0;
+    bool cyclerPending = options->cycleStyles > 0;
     while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames)) {
       backend->pump(engine);
+      if (cyclerPending) cyclerPending = !StyleCycler::StartWhenTableIsUp(engine, options->cycleStyles);
       if (options->headless) {
         engine.step();
       } else {
