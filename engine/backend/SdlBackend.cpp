@@ -150,6 +150,18 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::pump(Engine& engine) {
   if (!window_) return;
+  if (!wakeEvent_) {
+    // Work posted from another thread wakes a sleeping loop.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<unsigned>(-1)) {
+      const unsigned type = wakeEvent_;
+      engine.posts().setWaker([type] {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+      });
+    }
+  }
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
@@ -157,8 +169,20 @@ void SdlBackend::pump(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
         else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
-        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+          redraw_ = true;
+        } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+          redraw_ = true;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;
+      case SDL_RENDER_DEVICE_RESET:
+        // The renderer's copies are gone: upload every picture again.
+        for (auto& [id, t] : textures_) t.texture = nullptr;
+        textures_.clear();
+        redraw_ = true;
         break;
       case SDL_KEYDOWN:
         if (ev.key.repeat == 0 &&
@@ -191,10 +215,24 @@ void SdlBackend::pump(Engine& engine) {
 }
 
 void SdlBackend::render(Engine& /*engine*/) {
+  UiRenderer::build(building_, width_, height_);
+  changed_ = redraw_ || !building_.sameAs(drawList_);
+  if (!changed_) {
+    // The target still holds this picture.
+    ++framesSkipped_;
+    return;
+  }
+  redraw_ = false;
+  std::swap(drawList_, building_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 14, 70, 44, 255);
   SDL_RenderClear(renderer_);
   drawUi();
+}
+
+void SdlBackend::waitForInput(float seconds) {
+  if (!window_ || seconds <= 0.f) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.f + 0.5f));
 }
 
 SDL_Texture* SdlBackend::upload(const std::shared_ptr<Texture>& tex) {
@@ -236,7 +274,6 @@ void SdlBackend::dropUnusedTextures() {
 }
 
 void SdlBackend::drawUi() {
-  UiRenderer::build(drawList_, width_, height_);
   drawCalls_ = 0;
   for (const DrawCommand& c : drawList_.commands) {
     if (!c.texture || c.indexCount < 3) continue;

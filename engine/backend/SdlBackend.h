@@ -29,6 +29,8 @@ class SdlBackend : public Backend {
   void pump(Engine& engine) override;
   void render(Engine& engine) override;
   void present() override;
+  bool frameChanged() const override { return changed_; }
+  void waitForInput(float seconds) override;
   bool saveScreenshot(const std::filesystem::path& file) override;
   int width() const override { return width_; }
   int height() const override { return height_; }
@@ -38,8 +40,10 @@ class SdlBackend : public Backend {
   SDL_Window* window() const { return window_; }
   // The UI geometry of the last frame (for tests and benchmarks).
   const DrawList& drawList() const { return drawList_; }
-  // SDL_RenderGeometry calls in the last frame.
+  // SDL draw calls in the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
+  // Frames whose draw list equalled the one on screen, so nothing was drawn.
+  unsigned long long framesSkipped() const { return framesSkipped_; }
 
  private:
   struct GpuTexture {
@@ -61,7 +65,12 @@ class SdlBackend : public Backend {
   bool vsync_ = false;
   unsigned long long lastFrameTicks_ = 0;
   int refreshRate_ = 60;
-  DrawList drawList_;
+  DrawList drawList_;  // on screen
+  DrawList building_;  // the frame being built, swapped in when it differs
+  bool changed_ = true;
+  bool redraw_ = true;  // the window lost its picture (shown, resized, device reset)
+  unsigned long long framesSkipped_ = 0;
+  unsigned wakeEvent_ = 0;
   std::vector<int> indices_;          // one command's indices as SDL gets them
   std::vector<DrawVertex> vertices_;  // one command's vertices as SDL gets them
   std::vector<int> quad_;             // the six indices under test as a flat rectangle

@@ -117,6 +117,13 @@ class Engine {
     return pred();
   }
 
+  // Seconds until the next step would change anything by itself: 0 while
+  // something moves, polls a condition or waits for its first frame, the time
+  // to the nearest timer (routine waits, component and system timers)
+  // otherwise, infinity when only input can. The window loop sleeps on it;
+  // fixed-step runs never ask.
+  float secondsUntilDue() const;
+
   // Window focus; components hear it in the next Input phase.
   void setFocus(bool focused);
   bool focused() const { return focused_; }
