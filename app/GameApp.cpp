@@ -8,6 +8,7 @@
 
 #include "app/ModuleStandIn.h"
 #include "app/StyleCycler.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Engine.h"
@@ -95,6 +96,8 @@ int runGame(int argc, char** argv) {
     if (options->seed) config.seed = *options->seed;
     engine::Engine engine(config);
     engine.setBackend(backend.get());
+    // The sound device opens while the first frames draw (a new Engine resets the audio, so after it).
+    engine::Audio::openInBackground();
     KorvaneFrame::UI::FrameworkComponents::Register();
     Korvane::Quelt::AutoPlay::enabled = options->autoplay;
     registerScenes(engine);

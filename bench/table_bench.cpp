@@ -1,7 +1,10 @@
 // The cost of a headless frame of the real game: the start scene, the game
 // scene and the game flow as the executable runs them (seed 5, the computer
 // playing the human's seat), measured over the same 120 frames of the first
-// deal at each screen size, so every run times the same frames.
+// deal at each screen size, so every run times the same frames. The third
+// argument turns off what the backend does against overdraw, to show what each
+// part buys: 0 everything on, 1 no culling of hidden quads, 2 no rectangle
+// copies either (every quad rasterised as triangles).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -68,18 +71,31 @@ struct Game {
 };
 
 void BM_TableDealFrame(benchmark::State& state) {
-  Game game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  Game game(w, h);
   if (!game.backend) {
     state.SkipWithError("no offscreen target");
     return;
   }
+  const int mode = static_cast<int>(state.range(2));
+  game.backend->setPlanOptions({mode < 2, mode < 1});
   for (auto _ : state) game.engine->step();
+  const auto& plan = game.backend->plan();
+  int triangles = 0;
+  for (const auto& it : plan.items())
+    if (!it.culled && it.kind == engine::DrawPlan::Kind::Triangles) triangles += it.indexCount / 3;
   state.counters["drawCalls"] = game.backend->drawCalls();
-  state.counters["triangles"] = static_cast<double>(game.backend->drawList().indices.size() / 3);
+  state.counters["triangles"] = triangles;
+  // Screen pixels drawn, in screens.
+  state.counters["screens"] = static_cast<double>(plan.drawnArea()) / (static_cast<double>(w) * h);
 }
 BENCHMARK(BM_TableDealFrame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Args({540, 960, 2})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 2})
     ->Iterations(kMeasuredFrames)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -12,14 +13,27 @@
 namespace engine {
 namespace {
 
+struct Opened {
+  std::shared_ptr<AudioDevice> device;
+  std::string why;
+};
+
+Opened openSdl() {
+  Opened o;
+  o.device = SdlAudioDevice::open(&o.why);
+  return o;
+}
+
 struct State {
   std::shared_ptr<AudioDevice> device;
   float volume = 1.f;
+  std::future<Opened> opening;  // a background open under way
 };
 
 State& state() {
   static State s;
   static StaticReset reset([] {
+    if (state().opening.valid()) state().opening.get();
     state().device.reset();
     state().volume = 1.f;
   });
@@ -30,14 +44,21 @@ State& state() {
 
 AudioDevice& Audio::device() { return *deviceShared(); }
 
+void Audio::openInBackground() {
+  auto& s = state();
+  if (s.device || s.opening.valid()) return;
+  // Nothing else touches SDL's audio or the mixer until the first use joins it.
+  s.opening = std::async(std::launch::async, openSdl);
+}
+
 std::shared_ptr<AudioDevice> Audio::deviceShared() {
   auto& s = state();
   if (!s.device) {
-    std::string why;
-    if (auto sdl = SdlAudioDevice::open(&why)) {
-      s.device = std::move(sdl);
+    Opened o = s.opening.valid() ? s.opening.get() : openSdl();
+    if (o.device) {
+      s.device = std::move(o.device);
     } else {
-      Log::warning("audio: no sound device (" + why + "); the game runs without sound");
+      Log::warning("audio: no sound device (" + o.why + "); the game runs without sound");
       s.device = std::make_shared<NullAudioDevice>();
     }
     s.device->setVolume(s.volume);
@@ -47,6 +68,7 @@ std::shared_ptr<AudioDevice> Audio::deviceShared() {
 
 void Audio::setDevice(std::shared_ptr<AudioDevice> device) {
   auto& s = state();
+  if (s.opening.valid()) s.opening.get();  // the device put in place wins
   s.device = std::move(device);
   if (s.device) s.device->setVolume(s.volume);
 }

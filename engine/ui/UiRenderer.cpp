@@ -167,6 +167,11 @@ void UiRenderer::build(DrawList& list, int screenWidth, int screenHeight) {
   list.width = screenWidth;
   list.height = screenHeight;
   const float H = static_cast<float>(screenHeight);
+  // Pictures are decoded for the largest canvas scale on screen.
+  float content = 0.f;
+  for (Canvas* layer : Canvas::layers())
+    if (layer->isRootCanvas() && layer->isActiveAndEnabled()) content = std::max(content, layer->scaleFactor());
+  if (content > 0.f) Texture::setContentScale(content);
   std::vector<UIVertex> tris;
   for (const DrawItem& item : drawOrder()) {
     Graphic* g = item.graphic;
