@@ -151,7 +151,11 @@ void SdlBackend::render(Engine& engine) {
   now_ = engine.time().unscaledTime();
   UiRenderer::build(building_, width_, height_);
   changed_ = redraw_ || !building_.sameAs(drawList_);
-  if (++renders_ % 60 == 0) dropUnusedTextures();
+  // Once a second of the game's time, whether frames are drawn or the loop sleeps.
+  if (now_ - lastSweep_ >= 1.0) {
+    lastSweep_ = now_;
+    dropUnusedTextures();
+  }
   if (!changed_) {
     // The target still holds this picture; its textures are still in use.
     for (const DrawCommand& c : drawList_.commands)

@@ -95,7 +95,7 @@ class SdlBackend : public Backend {
   int drawCalls_ = 0;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   double now_ = 0.0;
-  unsigned long long renders_ = 0;
+  double lastSweep_ = 0.0;
 };
 
 }  // namespace engine

@@ -145,8 +145,9 @@ bool DrawList::sameAs(const DrawList& o) const {
       return false;
   }
   // Byte-wise: a vertex is plain floats and bytes, and a frame built from the same state repeats them exactly.
-  return std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(DrawVertex)) == 0 &&
-         std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
+  return (vertices.empty() ||
+          std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(DrawVertex)) == 0) &&
+         (indices.empty() || std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0);
 }
 
 std::vector<DrawItem> UiRenderer::drawOrder() {
