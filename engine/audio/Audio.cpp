@@ -1,7 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <future>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -24,10 +25,22 @@ Opened openSdl() {
   return o;
 }
 
+// An SDL thread, not a std::thread: SDL frees what it keeps per thread only for its own.
+struct Opening {
+  SDL_Thread* thread = nullptr;
+  Opened result;
+  bool valid() const { return thread != nullptr; }
+  Opened get() {
+    SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
+    return std::move(result);
+  }
+};
+
 struct State {
   std::shared_ptr<AudioDevice> device;
   float volume = 1.f;
-  std::future<Opened> opening;  // a background open under way
+  Opening opening;  // a background open under way
 };
 
 State& state() {
@@ -48,7 +61,12 @@ void Audio::openInBackground() {
   auto& s = state();
   if (s.device || s.opening.valid()) return;
   // Nothing else touches SDL's audio or the mixer until the first use joins it.
-  s.opening = std::async(std::launch::async, openSdl);
+  s.opening.thread = SDL_CreateThread(
+      [](void* into) {
+        static_cast<Opening*>(into)->result = openSdl();
+        return 0;
+      },
+      "audio open", &s.opening);
 }
 
 std::shared_ptr<AudioDevice> Audio::deviceShared() {

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -257,14 +260,21 @@ bool SdlBackend::upload(const std::shared_ptr<Texture>& tex, int wantW, int want
 // a while (the old deck after a change of face), are let go; a picture drawn
 // again is uploaded again.
 void SdlBackend::dropUnusedTextures() {
+  bool dropped = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired() || now_ - it->second.lastUsed > kEvictAfterSeconds) {
       destroyViews(it->second);
       it = textures_.erase(it);
+      dropped = true;
     } else {
       ++it;
     }
   }
+#ifdef __GLIBC__
+  // A card's pixels (some 50 KB) live in the heap, not in a mapping of their own, so
+  // the allocator would keep what they freed; hand it back (a change of deck frees megabytes).
+  if (dropped) malloc_trim(0);
+#endif
 }
 
 void SdlBackend::drawUi() {
