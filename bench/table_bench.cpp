@@ -85,6 +85,7 @@ void BM_TableDealFrame(benchmark::State& state) {
   for (const auto& it : plan.items())
     if (!it.culled && it.kind == engine::DrawPlan::Kind::Triangles) triangles += it.indexCount / 3;
   state.counters["drawCalls"] = game.backend->drawCalls();
+  state.counters["textureMB"] = static_cast<double>(game.backend->textureBytes()) / (1 << 20);
   state.counters["triangles"] = triangles;
   // Screen pixels drawn, in screens.
   state.counters["screens"] = static_cast<double>(plan.drawnArea()) / (static_cast<double>(w) * h);

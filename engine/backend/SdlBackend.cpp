@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -21,6 +22,16 @@ static_assert(offsetof(engine::DrawVertex, r) == offsetof(SDL_Vertex, color), "D
 static_assert(offsetof(engine::DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawVertex must match SDL_Vertex");
 
 namespace engine {
+
+namespace {
+// A render node (Mesa's drivers) or the proprietary driver's device: a GPU to draw with.
+bool hasGpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, const std::string& title,
                                                      std::string* why) {
@@ -42,12 +53,18 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
     if (why) *why = SDL_GetError();
     return nullptr;
   }
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (b->renderer_) {
-    b->vsync_ = true;
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGpu()) {
+    // Without a GPU the OpenGL driver is a rasteriser on the CPU: dearer than
+    // SDL's own renderer for this table, and some 60 MB of libraries. SDL's
+    // surface goes to the window as it is (not through OpenGL either).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else {
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    b->vsync_ = b->renderer_ != nullptr;
   }
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (SDL_RendererInfo info; b->renderer_ && SDL_GetRendererInfo(b->renderer_, &info) == 0)
+    Log::info(std::string("renderer: ") + info.name);
   if (!b->renderer_) {
     if (why) *why = SDL_GetError();
     return nullptr;
@@ -206,6 +223,14 @@ int viewOf(const DrawPlan& plan, const DrawPlan::Item& it) {
   return (tr.u < tl.u ? 2 : 0) | (bl.v < tl.v ? 1 : 0);
 }
 }  // namespace
+
+size_t SdlBackend::textureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [id, g] : textures_)
+    for (SDL_Texture* t : g.views)
+      if (t) bytes += static_cast<size_t>(g.pixelW) * static_cast<size_t>(g.pixelH) * 4u;
+  return bytes;
+}
 
 void SdlBackend::destroyViews(GpuTexture& g) {
   for (SDL_Texture*& t : g.views) {

@@ -51,6 +51,8 @@ class SdlBackend : public Backend {
   }
   // SDL's copies of pictures kept in memory.
   size_t texturesHeld() const { return textures_.size(); }
+  // Bytes of pixels in those copies.
+  size_t textureBytes() const;
   // A picture no frame has drawn for this long gives up SDL's copy.
   static constexpr double kEvictAfterSeconds = 3.0;
   // SDL draw calls in the last frame that was drawn.
