@@ -223,6 +223,7 @@ size_t Engine::routineCount() const {
 // Resumes a routine until its next wait; a finished nested routine hands back to
 // its parent within the same step.
 void Engine::advanceRoutine(RoutineEntry* r) {
+  noteActivity();
   r->executing = true;
   while (!r->dead) {
     bool more = false;
@@ -318,6 +319,7 @@ void Engine::step(float unscaledDelta) {
 
   // Input: posted work, raw input, focus.
   input_.beginFrame();
+  if (!input_.pointerEvents().empty() || input_.backKeyDown() || posts_.pending() > 0) noteActivity();
   posts_.drain();
   auto changes = std::move(focusChanges_);
   focusChanges_.clear();
@@ -355,8 +357,8 @@ void Engine::step(float unscaledDelta) {
 
 float Engine::secondsUntilDue() const {
   constexpr float kNever = std::numeric_limits<float>::infinity();
-  if (pendingDestroys_ || !focusChanges_.empty() || posts_.pending() > 0 || input_.hasPending() ||
-      scenes_.loading())
+  if (activityFrame_ == time_.frameCount() || pendingDestroys_ || !focusChanges_.empty() || posts_.pending() > 0 ||
+      input_.hasPending() || scenes_.loading())
     return 0.f;
   float due = kNever;
   const float scale = time_.timeScale();

@@ -123,6 +123,10 @@ class Engine {
   // otherwise, infinity when only input can. The window loop sleeps on it;
   // fixed-step runs never ask.
   float secondsUntilDue() const;
+  // Something ran this frame that later code may react to on the next one (a
+  // delayed call fired, a state was entered, input or posted work arrived): the
+  // next frame is due at once, so that a flag set now is seen without a sleep.
+  void noteActivity() { activityFrame_ = time_.frameCount(); }
 
   // Window focus; components hear it in the next Input phase.
   void setFocus(bool focused);
@@ -168,6 +172,7 @@ class Engine {
   std::vector<bool> focusChanges_;
   bool quit_ = false;
   bool tearingDown_ = false;
+  int64_t activityFrame_ = -1;
 };
 
 template <class T>

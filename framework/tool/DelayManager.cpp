@@ -48,6 +48,7 @@ void DelayManager::DelayFun::Run(float deltaTime) {
       }
     }
     const uint64_t gen = generation;
+    if (engine::Engine::hasCurrent()) engine::Engine::current().noteActivity();
     if (callBack) {
       // Keep the callback alive while it runs, even if it stops this entry.
       Action cb = callBack;

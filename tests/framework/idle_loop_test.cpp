@@ -78,6 +78,32 @@ TEST_F(IdleLoopTest, SleepsUntilADelayedCallIsDueAndFiresItOnTime) {
   EXPECT_TRUE(neverSleptPastTheCap());
 }
 
+// A state machine polls flags every tick; one that a delayed call sets is seen on the next frame, not after a sleep.
+struct FlagWatch : engine::Component {
+  StillWindow* window = nullptr;
+  const bool* flag = nullptr;
+  double seenAt = -1.0;
+  engine::Phase updatePhase() const override { return engine::Phase::StateMachine; }
+  void onUpdate() override {
+    if (*flag && seenAt < 0.0) seenAt = window->clock;
+  }
+};
+
+TEST_F(IdleLoopTest, WhatADelayedCallSetsIsSeenOnTheNextFrame) {
+  bool flag = false;
+  double firedAt = -1.0;
+  auto* watch = engine.createObject("Machine")->addComponent<FlagWatch>();
+  watch->window = &window;
+  watch->flag = &flag;
+  DelayManager::DelayCallBack(1.f, [&] {
+    flag = true;
+    firedAt = window.clock;
+  });
+  runUntil([&] { return watch->seenAt >= 0.0; }, 500);
+  ASSERT_GE(firedAt, 1.0);
+  EXPECT_LE(watch->seenAt - firedAt, 1.5 * FrameLoop::kFrame);
+}
+
 TEST_F(IdleLoopTest, InputWakesItAtOnce) {
   auto* watch = engine.createObject("Watch")->addComponent<BackKeyWatch>();
   watch->window = &window;
