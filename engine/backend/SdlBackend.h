@@ -51,6 +51,8 @@ class SdlBackend : public Backend {
   }
   // SDL's copies of pictures kept in memory.
   size_t texturesHeld() const { return textures_.size(); }
+  // Draws the next frame even if it equals the one on screen (benchmarks of drawing).
+  void redrawNextFrame() { redraw_ = true; }
   // Bytes of pixels in those copies.
   size_t textureBytes() const;
   // A picture no frame has drawn for this long gives up SDL's copy.
