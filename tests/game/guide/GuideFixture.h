@@ -18,6 +18,8 @@ using namespace Korvane::Quelt;
 
 struct GuideTest : bidtest::BidTest {
   explicit GuideTest(bool render = false) : BidTest(render) {}
+  using BidTest::Tap;
+  using TableTest::Seconds;
 
   void SetUp() override {
     GuideComponents::Register();
