@@ -57,7 +57,8 @@ float DistanceToEdge(Rect area, Vec2 from, Vec2 dir) {
 
 // The area less a circle: rays from the centre at even steps and through the
 // four corners, so that between two rays the area's edge is straight. Along each
-// ray the hole, the rim and the dim end at the area's edge.
+// ray the hole, the rim and the dim end at the area's edge. Drawn within the
+// circle's square, the rest of the graphic being rectangles.
 void CircleHole(Mesh& mesh, Rect area, Vec2 centre, float radius, float rim) {
   constexpr float kTurn = 2.f * std::numbers::pi_v<float>;
   std::vector<float> angles;
@@ -127,7 +128,13 @@ void SpotlightShader::vertexStage(const Material& m, const ShadeContext& ctx, st
       mesh.Box(area);
       return;
     }
-    CircleHole(mesh, area, centre, std::max(0.f, o.z * scale), std::max(0.f, o.w * scale));
+    const float radius = std::max(0.f, o.z * scale), rim = std::max(0.f, o.w * scale);
+    // Around the circle's square the dim is plain rectangles, which draw far faster than triangles.
+    const float reach = radius + rim;
+    const Rect square = Rect::minMax(std::max(area.xMin(), centre.x - reach), std::max(area.yMin(), centre.y - reach),
+                                     std::min(area.xMax(), centre.x + reach), std::min(area.yMax(), centre.y + reach));
+    RectangleHole(mesh, area, square);
+    CircleHole(mesh, square, centre, radius, rim);
     return;
   }
   const Vec3 a = toLocal.point({o.x, o.y, 0.f}), b = toLocal.point({o.z, o.w, 0.f});
