@@ -14,6 +14,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GameLinks.h"
 #include "game/core/GameStrategyManager.h"
 
 namespace Korvane::Quelt {
@@ -29,6 +30,7 @@ void LobbyModule::GameInit() {
   GameData::ShouldShowNewGameMode(prefs.getInt(GameData::shouldNewGameModuleDialogKey, 0) == 1);
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();
   GameConst::LoadSetting();
+  GameLinks::headInfoLoader().LoadHeadInfo();
 }
 
 void LobbyModule::onFirstFrame() {
