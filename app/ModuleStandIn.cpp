@@ -19,7 +19,6 @@
 #include "game/table/CardController.h"
 #include "game/table/CardPosManager.h"
 #include "game/table/GameModule.h"
-#include "game/table/PointModule.h"
 #include "game/table/TableComponents.h"
 #include "game/table/TableLinks.h"
 
@@ -42,7 +41,7 @@ void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
     return;
   }
   if (moduleName == "PointModule") {
-    PointModule::GetInstance()->OpenModuleView();
+    KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(moduleName, KorvaneFrame::UI::CanvasType::UICanvas);
     return;
   }
   if (noted_.insert(moduleName).second) engine::Log::info("module " + moduleName + " has no screen yet");
@@ -69,7 +68,6 @@ void ModuleStandIn::Install() {
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
   GameLinks::Set(static_cast<ICardController*>(CardController::GetInstance()));
   GameLinks::Set(static_cast<ICardPosManager*>(CardPosManager::GetInstance()));
-  GameLinks::Set(static_cast<IPointModule*>(PointModule::GetInstance()));
   GameLinks::Set(static_cast<IGuideManager*>(GuideManager::GetInstance()));
   GameLinks::Set(static_cast<IPlayerAchievement*>(PlayerAchievement::GetInstance()));
   GameLinks::SetSimpleAIFactory(&SimpleAI::Create);

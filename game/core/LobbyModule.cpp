@@ -16,6 +16,7 @@
 #include "game/core/GameFSM.h"
 #include "game/core/GameLinks.h"
 #include "game/core/GameStrategyManager.h"
+#include "game/core/RoundInfoList.h"
 
 namespace Korvane::Quelt {
 
@@ -30,7 +31,10 @@ void LobbyModule::GameInit() {
   GameData::ShouldShowNewGameMode(prefs.getInt(GameData::shouldNewGameModuleDialogKey, 0) == 1);
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();
   GameConst::LoadSetting();
+  // After the settings, which name the running mode the stored rounds must match.
+  GameLinks::playerAchievement().LoadData();
   GameLinks::headInfoLoader().LoadHeadInfo();
+  RoundInfoList::GetInstance()->LoadRoundInfo();
 }
 
 void LobbyModule::onFirstFrame() {

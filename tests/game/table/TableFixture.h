@@ -61,6 +61,7 @@ class TableTest : public ::testing::Test {
     engine::EngineConfig config;
     config.width = width_;
     config.height = height_;
+    config.dataDir = dataDir_;
     engine_.emplace(config);
     if (render_) {
       std::string why;
@@ -149,6 +150,8 @@ class TableTest : public ::testing::Test {
   std::unique_ptr<GameFSM> fsm;
 
   GameModule* table = nullptr;
+  // The private data directory, when a test sets one before SetUp.
+  std::filesystem::path dataDir_;
   bool render_ = false;
   int width_, height_;
   std::optional<engine::Engine> engine_;
