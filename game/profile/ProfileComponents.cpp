@@ -23,6 +23,7 @@
 #include "game/profile/QuitGameModule.h"
 #include "game/profile/RuleGameModeModule.h"
 #include "game/profile/SettingModule.h"
+#include "game/profile/StatisticModule.h"
 
 namespace Korvane::Quelt {
 
@@ -156,6 +157,9 @@ void ProfileComponents::Register() {
   ComponentRegistry::addMethod("HeadIconItem", "OnHeadIconClick", &HeadIconItem::OnHeadIconClick);
   ComponentRegistry::addMethod("HeadIconItem", "OnADBtnClick", &HeadIconItem::OnADBtnClick);
   ComponentRegistry::addMethod("HeadIconItem", "OnHeadMaskClick", &HeadIconItem::OnHeadMaskClick);
+
+  KorvaneFrame::UI::UIModuleBase::RegisterType<StatisticModule>("StatisticModule");
+  ComponentRegistry::addMethod("StatisticModule", "ClickEmpty", &StatisticModule::ClickEmpty);
 
   BasicRulesModule::RegisterType();
   QuitGameModule::RegisterType();
