@@ -141,6 +141,10 @@ void TableTest::SetHands(const std::vector<std::string>& hands) {
     AnimationManager::GetInstance()->TideCardsInHand(p);
     for (CardInstance* c : p->cardsInHand) i == 0 ? c->ShowReallyCardFace() : c->BackBackCardFace();
   }
+  // The re-lay waits 0.4 s and moves for 0.4 s; the tests start from the hands at rest.
+  eng().setBackend(nullptr);
+  eng().stepFrames(50);
+  eng().setBackend(backend_.get());
 }
 
 void TableTest::SetTrick(int leader, const std::string& cards) {
