@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/GameApp.h"
+#include "run_support.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
@@ -93,13 +94,6 @@ Outcome PlayByTaps(const char* mode, uint32_t seed) {
   }
   fs::remove_all(dir);
   return out;
-}
-
-// Errors other than the status lines the game logs at error level on purpose
-// (the strategy file at start, the banner's load).
-int UnexpectedErrors(const engine::Log::Capture& log) {
-  return log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig") -
-         log.count(engine::LogLevel::Error, "BannerSuccuss");
 }
 
 }  // namespace
