@@ -149,15 +149,20 @@ TEST(ArenaPlay, EveryRoundIsBidByTheModesRules) {
       } else {
         EXPECT_GE(ps[declarer]->bidNumber, c.lowestBid);
       }
-      for (const PlayerInfo* p : ps)
-        if (p->playerID != declarer) EXPECT_EQ(p->bidNumber, 0) << p->playerID;
+      for (const PlayerInfo* p : ps) {
+        if (p->playerID != declarer) {
+          EXPECT_EQ(p->bidNumber, 0) << p->playerID;
+        }
+      }
     };
     const auto seatings = arena::Arena::Seatings(c.mode);
     for (deal = 0; deal < 24 && !HasFailure(); ++deal) {
       firstCard = true;
       table.PlayRound(c.mode, deal, seatings[deal % seatings.size()]);
     }
-    if (c.mode == GameMode::Normal) EXPECT_GT(allPassRounds, 0);
+    if (c.mode == GameMode::Normal) {
+      EXPECT_GT(allPassRounds, 0);
+    }
   }
   engine::Log::setConsole(true);
 }
