@@ -1,8 +1,7 @@
 #pragma once
 // What the profile layer adds before its templates load: the template types of
-// the settings dialog ("SettingModule") and the mode dialog
-// ("RuleGameModeModule", the module "GameModeModule"), with their handler
-// methods. Call once per engine, after the framework's and the table's
+// the settings, theme, mode ("RuleGameModeModule", the module "GameModeModule"),
+// new-game, rules, quit and notice dialogs, with their handler methods. Call once per engine, after the framework's and the table's
 // components; calling again does no harm.
 namespace Korvane::Quelt {
 

@@ -353,12 +353,12 @@ TEST_F(SettingDialogs, ModeDialogStartsFromTheRunningMatchAndBackForgetsTheChoic
   EXPECT_EQ(GameConstThisGame::gameMode, GameMode::Spades);
 
   // Opened again: the running match's rules, not the abandoned choice. A length
-  // that is none of the six marks none; the back key leaves the same way.
+  // that is none of the six shows as 5 rounds; the back key leaves the same way.
   GameConstThisGame::roundNum = 4;
   Seconds(0.3f);
   mode = Open<RuleGameModeModule>("GameMode#", "GameModeModule");
   ASSERT_NE(mode, nullptr);
-  shows(1, 1, -1);
+  shows(1, 1, 2);
   BackKey();
   EXPECT_FALSE(table->isLookingOther());
   EXPECT_FALSE(table->gameModeMask->activeSelf());
