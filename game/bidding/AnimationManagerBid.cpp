@@ -8,6 +8,7 @@
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardController.h"
@@ -15,6 +16,10 @@
 namespace Korvane::Quelt {
 
 void AnimationManager::CallBidAnim() {
+  // What the entry of the bidding and the human's bid dialog will do: the mode
+  // button works again, and the human's hand turns face up.
+  GameLinks::gameModule().SetGameModeBtnState(true, false);
+  if (GameLinks::HasGameModule()) CardController::GetInstance()->ShowReallyCardFaceOnHand();
   DelayManager::DelayCallBack(1.f, [] { AnimationManager::GetInstance()->SelectTrumpSuit(); });
 }
 
