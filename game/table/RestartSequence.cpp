@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/bookkeeping/TimerManager.h"
 #include "framework/tool/DelayManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/Utils.h"
 #include "game/core/CardList.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
@@ -65,11 +65,7 @@ void RestartSequence::ReturnCardsToDeck() {
     // A flight or turn still under way must not land in the new match.
     KillTweensOf(o);
     card->cardMove = false;
-    if (!deck) continue;
-    auto* rect = engine::RectTransform::of(o);
-    const engine::Vec3 world = rect ? rect->position() : engine::Vec3{};
-    o->setParent(deck);
-    if (rect) rect->setPosition(world);
+    Utils::SetParentKeepingPlace(o, deck);
   }
 }
 

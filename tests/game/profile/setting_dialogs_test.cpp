@@ -51,6 +51,7 @@
 #include "game/profile/SettingModule.h"
 #include "game/table/GameModule.h"
 #include "game/table/TableComponents.h"
+#include "game/profile/ProfileFixture.h"
 
 using namespace Korvane::Quelt;
 namespace fs = std::filesystem;
@@ -59,97 +60,7 @@ namespace {
 
 using engine::AudioCall;
 
-class SettingDialogs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Log::setConsole(false);
-    engine::DeviceLocale::setLanguageOverride("en");
-    dir_ = fs::temp_directory_path() / ("quelt_profile_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    engine::EngineConfig config;
-    config.dataDir = dir_;
-    engine_.emplace(config);
-    audio_ = std::make_shared<engine::NullAudioDevice>();
-    engine::Audio::setDevice(audio_);
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    KorvaneFrame::UI::WidgetComponents::Register();
-    TableComponents::Register();
-    ProfileComponents::Register();
-    GameScene::Build(eng());
-    engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
-    ASSERT_NE(canvas, nullptr);
-    canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
-    eng().stepFrames(2);
-    LanguageService::Instance();
-    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
-    SpriteManger::Init();
-    Seat(GameMode::Normal);
-    ui().LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
-    table = dynamic_cast<GameModule*>(ui().FindModule("GameModule"));
-    ASSERT_NE(table, nullptr);
-    eng().step();
-    table->SetGameModeBtnState(true, false);
-  }
-
-  void TearDown() override {
-    engine::Tweens::playAll();
-    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
-    GameConst::Reset();
-    GameConstThisGame::Reset();
-    GameController::defaultSuitOrder = GameDefine::spadeTrumpDefaultSuitOrder;
-    if (engine_) engine_->setBackend(nullptr);
-    engine_.reset();
-    backend_.reset();
-    fs::remove_all(dir_);
-    engine::DeviceLocale::setLanguageOverride("");
-    engine::Log::setConsole(true);
-  }
-
-  engine::Engine& eng() { return *engine_; }
-  KorvaneFrame::UI::UIManager& ui() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
-  void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f + 0.5f)); }
-  void Tap(const std::string& name) { engine::InputInjector(eng()).tap(name); }
-  void BackKey() { engine::InputInjector(eng()).key(engine::Key::Back); }
-
-  void Seat(GameMode mode) {
-    GameConstThisGame::gameMode = mode;
-    PlayerController::GetInstance()->CreatePlayers();
-    for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) p->PlayerInfoSmallInit();
-    GameController::GetInstance()->GameControllerSmallInit();
-  }
-  PlayerInfo* Player(int i) { return PlayerController::GetInstance()->playerInfos[i]; }
-
-  // The table's button, then the show animation.
-  template <class T>
-  T* Open(const char* button, const char* module) {
-    Tap(button);
-    Seconds(0.4f);
-    auto* m = dynamic_cast<T*>(ui().FindModule(module));
-    EXPECT_TRUE(m && m->object()->activeInHierarchy()) << module << " did not open";
-    return m;
-  }
-  std::string TextOf(KorvaneFrame::UI::UIModuleBase* m, const std::string& widget) {
-    return m->FindWidget(widget)->text()->text();
-  }
-  int Plays(const std::string& clip) {
-    int n = 0;
-    for (const auto& c : audio_->calls(AudioCall::Kind::Play)) n += c.clip == "Sound/" + clip;
-    return n;
-  }
-  // Open and showing: a closed dialog with a view stays active, hidden.
-  static bool Shown(KorvaneFrame::UI::UIModuleBase* m) {
-    return m->object()->activeInHierarchy() && (!m->myUIView || m->myUIView->isVisible());
-  }
-  size_t OpenDialogs() { return UIViewController::Instance()->currentPresendingViewStack.size(); }
-  std::string SettingFile() { return engine::Storage::readFile(dir_ / "GameSetting.xml").value_or("<missing>"); }
-
-  GameModule* table = nullptr;
-  fs::path dir_;
-  std::optional<engine::Engine> engine_;
-  std::unique_ptr<engine::SdlBackend> backend_;
-  std::shared_ptr<engine::NullAudioDevice> audio_;
-};
+class SettingDialogs : public profiletest::ProfileTest {};
 
 // ---------------------------------------------------------------------------
 // Settings
