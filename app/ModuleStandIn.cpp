@@ -6,6 +6,7 @@
 #include "framework/tool/DelayManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/ai/SimpleAI.h"
+#include "game/bidding/BiddingComponents.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameLinks.h"
 #include "game/core/LobbyModule.h"
@@ -62,6 +63,7 @@ void ModuleStandIn::Install() {
   // The table screen registers itself when it is created.
   LobbyModule::RegisterType();
   TableComponents::Register();
+  BiddingComponents::Register();
   ProfileComponents::Register();
   GuideComponents::Register();
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));

@@ -32,8 +32,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
-#include "framework/tool/CoroutineHandler.h"
 #include "framework/sound/SoundType.h"
+#include "framework/tool/CoroutineHandler.h"
+#include "framework/tool/DelayManager.h"
 #include "framework/tool/Singleton.h"
 #include "game/core/GameTypes.h"
 #include "game/core/IAnimationManager.h"
@@ -119,14 +120,45 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   void IncreaseDisLegalCards(PlayerInfo* player) override;
 
   // ==== Bidding (game/bidding/AnimationManagerBid.cpp) ===================
-  // The per-hand reset lowers isEndBid and zeroes turnIndex; the rest is the bidding's.
-  int playerIndex = 0;
-  bool isEndBid = false;
-  int turnIndex = 0;
+  // The bidding turn loop of each mode, the bid bubbles, and the end of the
+  // bidding: the contract, the trump choice with its emblem animation and the
+  // hand-over to play (or to the kitty exchange). isOnBid is the turn's wait:
+  // raised while a seat answers, lowered when its bubble has popped.
   bool isOnBid = false;
+  // The player whose bidding turn it is; after the bidding, the declarer.
+  int playerIndex = 0;
+  // The end rule of Normal, Part or Gommeli holds (the per-hand reset lowers it).
+  bool isEndBid = false;
+  // Turns taken in this round's bidding (the per-hand reset zeroes it).
+  int turnIndex = 0;
+  // The 3-5-8 counters of the previous round, by player id.
   std::array<int, 3> playerLastTrick{};
+
+  // The entry after the deal: the mode's first tip, else the routine.
   void CallBidAnim();
+  // Starts the mode's routine; isCancel continues a resumed round's bidding state.
+  void CallBidAnim(bool isCancel);
+  engine::Routine CallBidAnimIE_Normal();
+  engine::Routine CallBidAnimIE_Spades();
+  engine::Routine CallBidAnimIE_Part();
+  engine::Routine CallBidAnimIE_Gommeli();
+  engine::Routine CallBidAnimIE_Fixed();
+  // The answer of the seat at playerIndex in its bubble; the seat has bid.
+  void CallBidPlayerAnim(PlayerInfo* player);
+  // The bubble's pop; its end lowers isOnBid.
+  void BidAnim(int playerIndex, engine::Object* obj);
+  Routine CallBidCoroutine() override { return callBidCoroutine_; }
+
+  // The contract (all-pass rules), the declarer's lead and his trump choice.
   void SelectTrumpSuit();
+  // The trump suit flies from the declarer's bubble to the table's emblem, which turns to it.
+  void SelectTrumpSuitAnim(CardSuit trumpSuit);
+  void ChooseBidMissType();
+  void BidAlphaDown();
+  void BidAlphaToSwapCards();
+  void DropBidOnBoard();
+  // The declarer's partner lays his hand open (Part).
+  void ResetHandCardOnPartMode();
   // ==== end of the bidding block =========================================
 
  private:
@@ -171,6 +203,32 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
 
   engine::WeakRef<KorvaneFrame::UI::UIModuleBase> gameModule_;
   std::shared_ptr<CoroutineHandler> gameInitAnimCor_;
+
+  // ---- Bidding (game/bidding/AnimationManagerBid.cpp) ----
+  // The routine of Normal, Part (four seats) and Gommeli (three).
+  engine::Routine SoloBidIE(int seats);
+  void OnCallBidComplete();
+  // The seat at playerIndex answers: a computer at once, the human through his dialog.
+  void AskSeat();
+  // The human's turn: his bid dialog of the mode answers through CallBidPlayerAnim.
+  void OpenHumanBidDialog();
+  // The human declarer's trump choice: the trump dialog calls SelectTrumpSuitAnim.
+  void OpenHumanTrumpDialog();
+  // The 1 s fade of the bubbles; the human's bubble's fade ends in lastStep.
+  void FadeBidBubbles(std::function<void()> lastStep);
+  void SwapCardsStep();
+  void HandOverToPlay();
+  // Runs fn only while the bidding's round is the running one (see bidRound_).
+  std::function<void()> InBidRound(std::function<void()> fn);
+  void OpenBidRound();
+  void CloseBidRound();
+
+  std::shared_ptr<CoroutineHandler> callBidCoroutine_;
+  // The round scope of the bidding's continuations: a pending delayed call that
+  // every restart cancels (DelayManager::StopAll). Tween callbacks that move
+  // the flow run only while it is pending, so a fade that ends during a
+  // restart's wait does nothing for the abandoned round.
+  DelayManager::Handle bidRound_;
 };
 
 }  // namespace Korvane::Quelt

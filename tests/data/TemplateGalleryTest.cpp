@@ -29,6 +29,7 @@
 #include "framework/ui/UIModuleBase.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/widgets/CanvasSize.h"
+#include "game/bidding/BiddingComponents.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
@@ -123,6 +124,7 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     engine::Audio::setDevice(audio_);
     KorvaneFrame::UI::FrameworkComponents::Register();
     TableComponents::Register();
+    BiddingComponents::Register();
     ProfileComponents::Register();
     GuideComponents::Register();
     LobbyModule::RegisterType();

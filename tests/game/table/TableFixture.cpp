@@ -54,7 +54,7 @@ void TableTest::RoundStartTable() {
   table->PlayLastGameInit();
 }
 
-void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled) {
+void TableTest::DealCards(GameMode mode, bool shuffled) {
   Seat(mode);
   AnimationManager::GetInstance()->AnimationInit();
   RoundStartTable();
@@ -73,6 +73,11 @@ void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuf
   eng().stepFrames(80);
   DelayManager::StopAll();
   eng().setBackend(backend_.get());
+}
+
+void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled) {
+  DealCards(mode, shuffled);
+  auto* cards = CardController::GetInstance();
 
   // The bidding: the declarer bids five, names the trump, and the hands are renumbered.
   GC().trumpPlayerIndex = declarer;

@@ -82,7 +82,9 @@ TEST_F(AnimationShot, ACardInFlightAFullTrickAndItsSweep) {
   // Read back from the frame just drawn.
   CardInstance* best = GC().maxCardNow;
   for (CardInstance* c : GC().cardsInDropPool)
-    if (c != best) EXPECT_GT(Brightness(best), Brightness(c) + 20) << c->name() << " is greyed";
+    if (c != best) {
+      EXPECT_GT(Brightness(best), Brightness(c) + 20) << c->name() << " is greyed";
+    }
   GC().CheckFinished();
   Wait(0.3f);
   Shoot("trick_sweep.png");

@@ -56,7 +56,9 @@ TEST_F(TrickTest, FlightsBySeat) {
     const int seat = static_cast<int>(Player(c.player)->seatNumber);
     const std::string spot = "DropPos" + std::to_string(seat) + "#";
     EXPECT_EQ(Obj(card)->parent(), W(spot)->object());
-    if (c.spot.z == 0.f) EXPECT_EQ(W(spot)->rectTransform()->localPosition(), c.spot);
+    if (c.spot.z == 0.f) {
+      EXPECT_EQ(W(spot)->rectTransform()->localPosition(), c.spot);
+    }
 
     // The face shows when the half-turn ends, edge-on; the human's card never leaves it.
     bool faceWhileEdgeOn = !c.turns, approachesSteadily = true;
@@ -170,16 +172,19 @@ TEST_F(TrickTest, TheSweepGoesToTheWinnerOrInPartToTheDeclarersSide) {
     const std::string root = "PlayerRoot" + std::to_string(c.root) + "#";
     for (CardInstance* card : trick) {
       for (int other = 0; other < 4; ++other)
-        if (other != c.root)
+        if (other != c.root) {
           EXPECT_LT(Distance(WorldOf(card), WorldOf(root)),
                     Distance(WorldOf(card), WorldOf("PlayerRoot" + std::to_string(other) + "#")));
+        }
       EXPECT_LT(View(card)->myRect->localScale().x, 0.45f);
     }
     // The best card went on top; the others fade.
     CardInstance* best = GC().maxCardNow;
     EXPECT_EQ(Obj(best)->siblingIndex(), static_cast<int>(Obj(best)->parent()->childCount()) - 1);
     for (CardInstance* card : trick)
-      if (card != best) EXPECT_LT(Tint(card).a, 0.3f);
+      if (card != best) {
+        EXPECT_LT(Tint(card).a, 0.3f);
+      }
     eng().stepFrames(4);
     // The end: the counter pops, the cards lie in the deck again, whole and opaque.
     engine::Object* counter = table->showBidObjList[c.root];
