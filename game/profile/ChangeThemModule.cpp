@@ -64,12 +64,7 @@ void ForCardsInPlay(const Extra& extra, F f) {
 
 }  // namespace
 
-GameModule* ChangeThemModule::Table() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* ChangeThemModule::Table() { return GameModule::Find(_gameModule); }
 
 SettingModule* ChangeThemModule::Settings() const {
   return dynamic_cast<SettingModule*>(UIManager::GetInstance()->FindModule("SettingModule"));

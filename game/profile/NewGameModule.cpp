@@ -18,12 +18,7 @@ void PlaySound(SoundType type) {
 }
 }  // namespace
 
-GameModule* NewGameModule::Table() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* NewGameModule::Table() { return GameModule::Find(_gameModule); }
 
 void NewGameModule::OnYesBtnClick() {
   GameModule* table = Table();
@@ -39,10 +34,7 @@ void NewGameModule::OnYesBtnClick() {
 
 void NewGameModule::OnNOBtnClick() {
   PlaySound(SoundType::OpenView);
-  if (GameModule* table = Table()) {
-    table->isLookingOther(false);
-    if (table->gameModeMask) table->gameModeMask->setActive(false);
-  }
+  if (GameModule* table = Table()) table->SetCovered(false);
   CloseModuleViewAnime();
 }
 

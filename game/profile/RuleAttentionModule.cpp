@@ -30,12 +30,7 @@ void ShowWordPicture(KorvaneFrame::UI::UIWidget* widget, const char* spriteName)
 
 }  // namespace
 
-GameModule* RuleAttentionModule::Table() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* RuleAttentionModule::Table() { return GameModule::Find(_gameModule); }
 
 void RuleAttentionModule::onFirstFrame() { SetLanguageImage(); }
 
@@ -49,18 +44,12 @@ void RuleAttentionModule::SetLanguageImage() {
 void RuleAttentionModule::OpenModuleView() {
   UIModuleBase::OpenModuleView();
   PlaySound(SoundType::OpenView);
-  if (GameModule* table = Table()) {
-    table->isLookingOther(true);
-    if (table->gameModeMask) table->gameModeMask->setActive(true);
-  }
+  if (GameModule* table = Table()) table->SetCovered(true);
 }
 
 void RuleAttentionModule::OnBtnClick() {
   PlaySound(SoundType::OpenView);
-  if (GameModule* table = Table()) {
-    table->isLookingOther(false);
-    if (table->gameModeMask) table->gameModeMask->setActive(false);
-  }
+  if (GameModule* table = Table()) table->SetCovered(false);
   CloseModuleViewAnime();
 }
 

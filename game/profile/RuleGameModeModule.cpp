@@ -36,12 +36,7 @@ void DrawRow(const std::array<engine::Image*, N>& pictures, const std::array<eng
 
 }  // namespace
 
-GameModule* RuleGameModeModule::Table() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* RuleGameModeModule::Table() { return GameModule::Find(_gameModule); }
 
 void RuleGameModeModule::OpenModuleView() {
   UIModuleBase::OpenModuleView();
@@ -131,10 +126,7 @@ RestartSequence::Plan RuleGameModeModule::NewGamePlan(const GameModule& table, c
 }
 
 void RuleGameModeModule::CloseThisView() {
-  if (GameModule* table = Table()) {
-    table->isLookingOther(false);
-    if (table->gameModeMask) table->gameModeMask->setActive(false);
-  }
+  if (GameModule* table = Table()) table->SetCovered(false);
   CloseModuleViewAnime();
 }
 

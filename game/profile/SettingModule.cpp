@@ -62,12 +62,7 @@ void SetValue(engine::Slider* slider, float value) {
 
 }  // namespace
 
-GameModule* SettingModule::Table() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* SettingModule::Table() { return GameModule::Find(_gameModule); }
 
 // ---------------------------------------------------------------------------
 // Opening

@@ -149,13 +149,17 @@ TEST_P(RestartFlow, TheNewMatchRunsToItsFirstTrickWithNothingOfTheOld) {
     EXPECT_FALSE(running(AnimationManager::GetInstance()->GameInitAnimCor()));
     EXPECT_FALSE(running(GameController::GetInstance()->aiTurnCor));
     for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos)
-      if (p && p->mySimpleAI()) EXPECT_FALSE(running(p->mySimpleAI()->swapCardCor()));
+      if (p && p->mySimpleAI()) {
+        EXPECT_FALSE(running(p->mySimpleAI()->swapCardCor()));
+      }
     EXPECT_EQ(DelayManager::Instance()->PendingCount(), 1u);
     const auto before = still();
     for (const auto& line : before) EXPECT_EQ(line.find(" out "), std::string::npos) << line;
     while (!GameFSM::instance->gameModeHasChange && frame < 6100) {
       eng.step(), ++frame;
-      if (!GameFSM::instance->gameModeHasChange) EXPECT_EQ(still(), before) << "frame " << frame;
+      if (!GameFSM::instance->gameModeHasChange) {
+        EXPECT_EQ(still(), before) << "frame " << frame;
+      }
     }
 
     // The new match's first full trick, before it is collected.
@@ -187,7 +191,9 @@ TEST_P(RestartFlow, TheNewMatchRunsToItsFirstTrickWithNothingOfTheOld) {
       }
       EXPECT_EQ(held, HandSize(c.to) - 1) << "player " << p;
     }
-    if (c.to != GameMode::Normal) EXPECT_FALSE(shown(oldDialog.c_str()));
+    if (c.to != GameMode::Normal) {
+      EXPECT_FALSE(shown(oldDialog.c_str()));
+    }
   }
   AutoPlay::enabled = false;
   engine::Log::setConsole(true);
