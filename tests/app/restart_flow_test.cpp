@@ -191,9 +191,8 @@ TEST_P(RestartFlow, TheNewMatchRunsToItsFirstTrickWithNothingOfTheOld) {
       }
       EXPECT_EQ(held, HandSize(c.to) - 1) << "player " << p;
     }
-    if (c.to != GameMode::Normal) {
-      EXPECT_FALSE(shown(oldDialog.c_str()));
-    }
+    // Every case changes to a mode with another bid dialog (or none).
+    EXPECT_FALSE(shown(oldDialog.c_str()));
   }
   AutoPlay::enabled = false;
   engine::Log::setConsole(true);
