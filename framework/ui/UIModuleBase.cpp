@@ -97,6 +97,17 @@ void UIModuleBase::CloseModuleViewAnime() {
   if (auto* controller = Korvane::Quelt::UIViewController::Instance()) controller->PopViewOnly();
 }
 
+void UIModuleBase::SetRootOffsetMin(engine::Vec2 offsetMin) {
+  auto* rect = engine::RectTransform::of(object());
+  if (!rect) return;
+  rect->setOffsetMin(offsetMin);
+  // The view shows and hides around its rest place: the new one.
+  if (myUIView) {
+    const engine::Vec2 at = rect->anchoredPosition();
+    myUIView->setRestPosition({at.x, at.y, rect->localPosition().z});
+  }
+}
+
 void UIModuleBase::AdjustImageWidth(engine::RectTransform* imageRect, float maxWidth) {
   if (!imageRect) return;
   if (imageRect->rect().width > maxWidth) imageRect->setSizeDelta({maxWidth, imageRect->sizeDelta().y});

@@ -15,7 +15,7 @@ void BasicRulesModule::OpenModuleView() {
   UIModuleBase::OpenModuleView();
   // Above the banner; the background still reaches the screen's bottom.
   const float banner = TableLinks::adClient().UIBannerAdHeight();
-  if (auto* rect = engine::RectTransform::of(object())) rect->setOffsetMin({0.f, banner + 20.f});
+  SetRootOffsetMin({0.f, banner + 20.f});
   if (auto* mask = FindWidget("MaskBg#")->rectTransform()) mask->setOffsetMin({0.f, -20.f - banner});
   if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
   KorvaneFrame::UI::UIWidget* content = FindWidget("RulesContent#");

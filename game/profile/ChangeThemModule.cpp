@@ -116,7 +116,7 @@ void ChangeThemModule::OpenModuleView() {
 
 void ChangeThemModule::OnBannerAdShow() {
   const float banner = TableLinks::adClient().UIBannerAdHeight();
-  if (auto* rect = engine::RectTransform::of(object())) rect->setOffsetMin({0.f, banner + 20.f});
+  SetRootOffsetMin({0.f, banner + 20.f});
   if (auto* bg = FindWidget("BgImage#")->rectTransform()) bg->setOffsetMin({0.f, -20.f - banner});
 }
 

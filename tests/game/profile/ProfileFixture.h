@@ -30,6 +30,7 @@ using namespace Korvane::Quelt;
 struct Ads : IADClient {
   bool published = true;
   bool videoReady = false;
+  float bannerHeight = 0.f;
   RewardType reward = RewardType::Default;
   FullADType occasion = FullADType::ChangeGame;
   std::vector<std::string> calls;
@@ -44,6 +45,7 @@ struct Ads : IADClient {
   bool HasInstance() const override { return published; }
   void TryShowBannerAd() override { calls.push_back("banner"); }
   void SetBannerADVisibility(bool show) override { calls.push_back(show ? "banner shown" : "banner hidden"); }
+  float UIBannerAdHeight() const override { return bannerHeight; }
   void TryShowInterstitalAD() override { calls.push_back("interstitial"); }
   bool RewardVideoReady() const override { return videoReady; }
   void TryShowRewardVideo() override { calls.push_back("video"); }

@@ -186,6 +186,7 @@ TEST_F(SettingDialogs, ClosingAfterTheReplayRestartsIntoTheGuidedGame) {
   EXPECT_EQ(skip->object()->parent(), KorvaneFrame::Tool::SystemDefine::otherCanvas());
   EXPECT_TRUE(fsm->gameModeHasChange);
   EXPECT_TRUE(GameController::GetInstance()->roundEnd());
+  EXPECT_FALSE(Find<SettingModule>("SettingModule")->object()->activeSelf()) << "faded out and off";
 }
 
 TEST_F(SettingDialogs, SwitchesTakeEffectAtOnce) {
@@ -434,6 +435,25 @@ TEST_F(SettingDialogs, TheNoticeSpeaksTheLanguageAndGivesTheTableBack) {
     EXPECT_EQ(OpenDialogs(), 0u);
   }
   EXPECT_EQ(Plays("OpenView"), 4);
+}
+
+TEST_F(SettingDialogs, RulesAndThemesSitAboveTheBannerOverAFullBackground) {
+  ads.bannerHeight = 96.f;
+  Open<SettingModule>("SettingBtn#", "SettingModule");
+  const struct {
+    const char* button;
+    const char* module;
+    const char* background;
+  } dialogs[] = {{"RuleBtn", "BasicRulesModule", "MaskBg#"}, {"ThemeBtn", "ChangeThemModule", "BgImage#"}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.module);
+    auto* m = Open<KorvaneFrame::UI::UIModuleBase>(d.button, d.module);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(engine::RectTransform::of(m->object())->offsetMin().y, 116.f);
+    EXPECT_EQ(m->FindWidget(d.background)->rectTransform()->offsetMin().y, -116.f);
+    BackKey();
+    Seconds(0.4f);
+  }
 }
 
 TEST_F(SettingDialogs, QuitQuestionByTheBackKey) {
