@@ -23,6 +23,14 @@
 //      the next deal is a fresh one, the match is over and the flow changes
 //      game, so that it deals the new match.
 //
+// The callers' plans: the mode dialog (RuleGameModeModule::NewGamePlan) and
+// the confirmation (the same, with its sound and its own close) give the chosen
+// rules and newGame; the settings' guided-game restart gives Normal and Junior,
+// the dialogs after the mask, the tweens resumed before the stop and the skip
+// button before the deal; the guide's skip gives Normal and Junior and, instead
+// of the in-round dialogs, closes its own list of windows in beforeStop (after
+// the time scale and its mask fade).
+//
 // Nothing of the old round runs after step 10: its routines are stopped, its
 // delayed calls cancelled, its cards' tweens killed, and its continuations end
 // with the round scope. A kill during the 0.4 s leaves no round to resume.
