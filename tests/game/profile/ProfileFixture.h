@@ -1,8 +1,9 @@
 #pragma once
-// The table screen of the table suites with the profile layer's dialogs, a
-// private data directory for the settings file and the preferences, and
-// recording stand-ins for what the dialogs reach beyond the profile layer:
-// the ad service, the analytics events, the toasts and the guided game.
+// The profile's screens over the real table: the table suite's fixture with
+// the profile's and the guide's template types, the avatars in the table's
+// link, the toasts, a private data directory for the settings file and the
+// preferences, recording stand-ins for the ad service, the analytics events
+// and the guided game, and helpers to tap objects, count sounds and read texts.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,8 +18,11 @@
 #include "engine/ui/Text.h"
 #include "engine/view/View.h"
 #include "framework/ui/UIViewController.h"
-#include "game/core/GameData.h"
 #include "game/core/GameLinks.h"
+#include "game/guide/GuideComponents.h"
+#include "game/guide/TipsManager.h"
+#include "game/guide/TipsTextObj.h"
+#include "game/profile/HeadInfoManger.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/table/TableFixture.h"
 #include "game/table/TableLinks.h"
@@ -26,7 +30,7 @@
 namespace profiletest {
 using namespace Korvane::Quelt;
 
-// The ad service once published: no banner height, a video ready or not.
+// The ad service once published: a banner of bannerHeight, a video ready or not.
 struct Ads : IADClient {
   bool published = true;
   bool videoReady = false;
@@ -68,13 +72,6 @@ struct Analytics : IFlurryManager {
   void LogStyleCardBack(int v) override { Add("LogStyleCardBack", v); }
 };
 
-struct Tips : ITipsManager {
-  std::vector<std::string> shown;
-  void ShowNormalTips(float showTime, const std::string& key, const std::string&, bool gameTips) override {
-    shown.push_back(key + " " + std::to_string(showTime).substr(0, 3) + (gameTips ? " game" : " dialog"));
-  }
-};
-
 // The guided game as the replay and the skip switch it.
 struct Guide : IGuideManager {
   bool on = false;
@@ -83,21 +80,22 @@ struct Guide : IGuideManager {
   void ClosePlayGuide(bool) override { on = false; }
 };
 
-class ProfileTest : public tabletest::TableTest {
- protected:
+struct ProfileTest : tabletest::TableTest {
   explicit ProfileTest(bool render = false) : TableTest(render) {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("quelt_profile_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
   }
 
   void SetUp() override {
-    TableTest::SetUp();
+    std::filesystem::create_directories(dataDir_);
     ProfileComponents::Register();
+    GuideComponents::Register();
+    TableTest::SetUp();
+    HeadInfoManger::RegisterLinks();
+    tips = TipsManager::Create(eng());
+    TableLinks::Set(static_cast<ITipsManager*>(tips));
     TableLinks::Set(static_cast<IADClient*>(&ads));
-    TableLinks::Set(static_cast<ITipsManager*>(&tips));
     GameLinks::Set(static_cast<IFlurryManager*>(&analytics));
     GameLinks::Set(static_cast<IGuideManager*>(&guide));
     Seat(GameMode::Normal);
@@ -122,15 +120,17 @@ class ProfileTest : public tabletest::TableTest {
     EXPECT_TRUE(m && m->object()->activeInHierarchy()) << module << " did not open";
     return m;
   }
+  void Tap(const engine::Object* o) { engine::InputInjector(eng()).tap(o); }
   void Tap(const std::string& name) { engine::InputInjector(eng()).tap(name); }
+  void Tap(const char* name) { Tap(std::string(name)); }
   void BackKey() { engine::InputInjector(eng()).key(engine::Key::Back); }
-  std::string TextOf(KorvaneFrame::UI::UIModuleBase* m, const std::string& widget) {
-    return m->FindWidget(widget)->text()->text();
-  }
   int Plays(const std::string& clip) {
     int n = 0;
     for (const auto& c : audio_->calls(engine::AudioCall::Kind::Play)) n += c.clip == "Sound/" + clip;
     return n;
+  }
+  static std::string TextIn(KorvaneFrame::UI::UIModuleBase* m, const std::string& widget) {
+    return m->FindWidget(widget)->text()->text();
   }
   // Open and showing: a closed dialog with a view stays active, hidden.
   static bool Shown(KorvaneFrame::UI::UIModuleBase* m) {
@@ -140,13 +140,20 @@ class ProfileTest : public tabletest::TableTest {
   std::string SettingFile() {
     return engine::Storage::readFile(dataDir_ / "GameSetting.xml").value_or("<missing>");
   }
-  std::filesystem::file_time_type SettingFileTime() {
-    std::error_code ec;
-    return std::filesystem::last_write_time(dataDir_ / "GameSetting.xml", ec);
+  // The toast on screen ("" when none) and its parent.
+  std::string ToastText(engine::Object** parent = nullptr) {
+    auto all = eng().findAllWithTag("TextAtt");
+    if (all.empty()) return "";
+    if (parent) *parent = all[0]->parent();
+    return all[0]->getComponent<TipsTextObj>()->tipText->text();
+  }
+  void DropToasts() {
+    for (engine::Object* o : eng().findAllWithTag("TextAtt")) eng().destroy(o);
+    eng().step();
   }
 
+  TipsManager* tips = nullptr;
   Ads ads;
-  Tips tips;
   Analytics analytics;
   Guide guide;
 };

@@ -203,10 +203,10 @@ TEST_F(SettingDialogs, SwitchesTakeEffectAtOnce) {
   EXPECT_EQ(setting->soundSlider->value(), 1.f);
   EXPECT_EQ(setting->showSuitSlider->value(), 0.f);
   EXPECT_EQ(setting->languageSlider->value(), 0.f);
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Quick");
-  EXPECT_EQ(TextOf(setting, "OptionText_Sound#"), "Off");
-  EXPECT_EQ(TextOf(setting, "OptionText_ShowSuit#"), "On");
-  EXPECT_EQ(TextOf(setting, "OptionText_Language#"), "English");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Quick");
+  EXPECT_EQ(TextIn(setting, "OptionText_Sound#"), "Off");
+  EXPECT_EQ(TextIn(setting, "OptionText_ShowSuit#"), "On");
+  EXPECT_EQ(TextIn(setting, "OptionText_Language#"), "English");
   EXPECT_EQ(Plays("SwitchBtn"), 0);
 
   struct Case {
@@ -244,7 +244,7 @@ TEST_F(SettingDialogs, SwitchesTakeEffectAtOnce) {
     (setting->*c.slider)->setValue(c.value);
     EXPECT_TRUE(c.applied());
     EXPECT_TRUE(running->isPaused());
-    EXPECT_EQ(TextOf(setting, c.label), c.text);
+    EXPECT_EQ(TextIn(setting, c.label), c.text);
     EXPECT_EQ(analytics.events, std::vector<std::string>{c.event});
     const auto plays = audio_->calls(AudioCall::Kind::Play);
     ASSERT_EQ(plays.size(), c.click ? 1u : 0u);
@@ -285,9 +285,9 @@ TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {
   ASSERT_NE(setting, nullptr);
   setting->languageSlider->setValue(1.f);
   EXPECT_EQ(LanguageService::Instance()->CurrentLanguage(), 1);
-  EXPECT_EQ(TextOf(setting, "OptionText_Language#"), "Türkçe");
-  EXPECT_EQ(TextOf(setting, "OptionText_Sound#"), "Açık");
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Normal");
+  EXPECT_EQ(TextIn(setting, "OptionText_Language#"), "Türkçe");
+  EXPECT_EQ(TextIn(setting, "OptionText_Sound#"), "Açık");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Normal");
   EXPECT_EQ(setting->object()->find("Panel/Title")->getComponent<engine::Text>()->text(), "Ayarlar");
   EXPECT_EQ(bubble(1)->text(), "Pas");
   EXPECT_EQ(bubble(2)->text(), "4");
@@ -298,7 +298,7 @@ TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {
 
   // Quick game in Turkish, as a player sees it.
   setting->speedSlider->setValue(1.f);
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Hızlı");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Hızlı");
   std::string why;
   backend_ = engine::SdlBackend::createHeadless(540, 960, &why);
   ASSERT_TRUE(backend_) << why;
@@ -308,7 +308,7 @@ TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {
   EXPECT_TRUE(backend_->saveScreenshot(fs::path(QUELT_TEST_ARTIFACTS) / "settings_turkish_quick.png"));
 
   setting->languageSlider->setValue(0.f);
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Quick");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Quick");
   EXPECT_EQ(bubble(1)->text(), "Pass");
   EXPECT_EQ(table->FindWidget("CallNilText3#")->text()->text(), "Nil");
 }

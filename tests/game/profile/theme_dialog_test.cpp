@@ -87,7 +87,11 @@ TEST_F(ThemeDialog, FirstRunLocksTheVideoTablesAndAPaidVideoUnlocksAtOnce) {
 
   // No video loaded: the toast over the dialogs, and only the pending reward changes.
   Tap("UnlockBg1#/WatchBtn");
-  EXPECT_EQ(tips.shown, std::vector<std::string>{"Tips_NoADS 3.5 dialog"});
+  engine::Object* over = nullptr;
+  EXPECT_EQ(ToastText(&over), "No video is available right now. Please try again later.");
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(over->name(), "UITipsRoot") << "over the dialogs, not the table";
+  EXPECT_EQ(eng().findAllWithTag("TextAtt")[0]->getComponent<TipsTextObj>()->showTime, 3.5f);
   EXPECT_EQ(ads.reward, RewardType::UnLockTheme);
   EXPECT_TRUE(ads.calls.empty());
 
