@@ -15,6 +15,8 @@
 #include "game/core/ActionManager.h"
 #include "game/core/CardList.h"
 #include "game/core/GameConst.h"
+#include "game/core/GameData.h"
+#include "game/guide/TipsTextObj.h"
 #include "game/profile/ChangeThemModule.h"
 #include "game/profile/ProfileFixture.h"
 #include "game/profile/SettingModule.h"
