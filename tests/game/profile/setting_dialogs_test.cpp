@@ -449,7 +449,9 @@ TEST_F(SettingDialogs, RulesAndThemesSitAboveTheBannerOverAFullBackground) {
     SCOPED_TRACE(d.module);
     auto* m = Open<KorvaneFrame::UI::UIModuleBase>(d.button, d.module);
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(engine::RectTransform::of(m->object())->offsetMin().y, 116.f);
+    auto* root = engine::RectTransform::of(m->object());
+    EXPECT_EQ(root->offsetMin(), engine::Vec2(0.f, 116.f));
+    EXPECT_EQ(root->offsetMax(), engine::Vec2(0.f, 0.f));
     EXPECT_EQ(m->FindWidget(d.background)->rectTransform()->offsetMin().y, -116.f);
     BackKey();
     Seconds(0.4f);
