@@ -226,11 +226,12 @@ void TableTest::RegisterDialogStandIns() {
   ComponentRegistry::add<DefaultModule>("SettingModule", plain);
   ComponentRegistry::addMethod("SettingModule", "OnDoneBtnClick", &DefaultModule::OnNoBtnClick);
   for (const char* h : {"OnSpeedValueChange", "OnSoundValueChange", "OnShowSuitChange", "OnLanguageChange",
-                        "OnTutorialClick", "OnRuleClick", "OnStatisticBtnClick", "OnChangeThemeClick"})
+                        "OnTutorialClick", "OnRuleClick", "OnStatisticBtnClick", "OnChangeThemeClick",
+                        "OnPrivacyPolicyClick"})
     ComponentRegistry::addMethod("SettingModule", h, nothing);
   ComponentRegistry::add<DefaultModule>("RuleGameModeModule", plain);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &DefaultModule::OnNoBtnClick);
-  for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum"})
+  for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum", "OnPlayBtnClick"})
     ComponentRegistry::addMethod("RuleGameModeModule", h, nothing);
   // The avatar picker: a plain dialog whose cells take no taps.
   struct Cell : engine::Component {};
