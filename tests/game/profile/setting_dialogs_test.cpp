@@ -126,8 +126,8 @@ TEST_F(SettingDialogs, PrivacyOpensOnlyAConfiguredWebPage) {
     const char* page;
     const char* logged;
   } cases[] = {
-      {"https://quelt.invalid/privacy", "open URL https://quelt.invalid/privacy"},
-      {"http://quelt.invalid/privacy", "open URL http://quelt.invalid/privacy"},
+      {"https://quelt.invalid/privacy?id=12345", "open URL https://quelt.invalid/…"},
+      {"http://quelt.invalid/privacy", "open URL http://quelt.invalid/…"},
       {"file:///etc/passwd", "refused to open a non-web address"},
       {"https://quelt.invalid/p\n; rm -rf ~", "refused to open a non-web address"},
       {"", "no privacy page is configured"},
@@ -140,6 +140,9 @@ TEST_F(SettingDialogs, PrivacyOpensOnlyAConfiguredWebPage) {
     Tap("PrivacyBtn");
     ASSERT_EQ(log.entries().size(), 1u);
     EXPECT_NE(log.entries()[0].text.find(c.logged), std::string::npos) << log.entries()[0].text;
+    if (std::string(c.logged).rfind("open URL", 0) == 0) {
+      EXPECT_EQ(log.entries()[0].text.find("privacy"), std::string::npos) << "the page itself is not logged";
+    }
   }
 }
 
