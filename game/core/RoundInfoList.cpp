@@ -37,14 +37,7 @@ constexpr int kValueLimit = 1'000'000;
 
 // A stored field as an int within the bound, or nothing.
 std::optional<int> FieldValue(const nlohmann::json& v) {
-  // Unsigned first: read as a signed number, 2^64 - 1 would pass as -1.
-  if (v.is_number_unsigned())
-    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kValueLimit)
-               ? std::optional<int>(static_cast<int>(v.get<std::uint64_t>()))
-               : std::nullopt;
-  if (!v.is_number_integer()) return std::nullopt;
-  const std::int64_t i = v.get<std::int64_t>();
-  return i >= -kValueLimit && i <= kValueLimit ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
+  return engine::StoredJson::wholeNumber(v, -kValueLimit, kValueLimit);
 }
 
 // Every field present as a whole number within the bound; nothing else.
