@@ -345,4 +345,16 @@ bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
   return ok;
 }
 
+// The render target as it stands: in a window the back buffer before it is
+// shown (read after present() it would be undefined), headless the surface.
+bool SdlBackend::readFrame(FramePixels& out) {
+  out.width = width_;
+  out.height = height_;
+  out.rgb.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), width_ * 3) == 0) return true;
+  Log::error(std::string("reading the frame failed: ") + SDL_GetError());
+  out = {};
+  return false;
+}
+
 }  // namespace engine

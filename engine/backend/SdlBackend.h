@@ -30,6 +30,7 @@ class SdlBackend : public Backend {
   void render(Engine& engine) override;
   void present() override;
   bool saveScreenshot(const std::filesystem::path& file) override;
+  bool readFrame(FramePixels& out) override;
   int width() const override { return width_; }
   int height() const override { return height_; }
   bool headless() const override { return window_ == nullptr; }
