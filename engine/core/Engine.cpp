@@ -377,7 +377,8 @@ bool Engine::openURL(const std::string& url) {
     Log::warning("refused to open a non-web address");
     return false;
   }
-  Log::info("open URL " + url);
+  // The pages opened (store, privacy) are account values, which no log shows whole.
+  Log::info("opening a web page in the browser");
   if (!backend_ || backend_->headless()) return true;
   // No shell: the address is one argument of xdg-open.
   pid_t pid;

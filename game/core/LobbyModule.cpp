@@ -14,6 +14,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GameLinks.h"
 #include "game/core/GameStrategyManager.h"
 
 namespace Korvane::Quelt {
@@ -28,7 +29,14 @@ void LobbyModule::GameInit() {
   GameData::todayRoundCount(prefs.getInt(GameData::todayRoundCountKey, 0));
   GameData::ShouldShowNewGameMode(prefs.getInt(GameData::shouldNewGameModuleDialogKey, 0) == 1);
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();
+  GameLinks::adjustLogManger().InitCount();
   GameConst::LoadSetting();
+}
+
+void LobbyModule::LoadingFlurryLog() {
+  auto& analytics = GameLinks::flurryManager();
+  analytics.LogScreenSize();
+  if (GameData::isFirstIn) analytics.LogFirstSettingLog();
 }
 
 void LobbyModule::onFirstFrame() {
@@ -43,6 +51,7 @@ void LobbyModule::onFirstFrame() {
         ->appendInterval(0.15f)
         ->append(engine::UiTweens::fillAmount(progressImage, 1.f, 0.05f));
   }
+  LoadingFlurryLog();
 }
 
 void LobbyModule::onUpdate() {
