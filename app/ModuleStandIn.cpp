@@ -6,6 +6,7 @@
 #include "framework/tool/DelayManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/ai/SimpleAI.h"
+#include "game/bidding/BiddingComponents.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameLinks.h"
 #include "game/core/LobbyModule.h"
@@ -18,7 +19,6 @@
 #include "game/table/CardController.h"
 #include "game/table/CardPosManager.h"
 #include "game/table/GameModule.h"
-#include "game/table/PointModule.h"
 #include "game/table/TableComponents.h"
 #include "game/table/TableLinks.h"
 
@@ -41,7 +41,7 @@ void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
     return;
   }
   if (moduleName == "PointModule") {
-    PointModule::GetInstance()->OpenModuleView();
+    KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(moduleName, KorvaneFrame::UI::CanvasType::UICanvas);
     return;
   }
   if (noted_.insert(moduleName).second) engine::Log::info("module " + moduleName + " has no screen yet");
@@ -63,12 +63,12 @@ void ModuleStandIn::Install() {
   // The table screen registers itself when it is created.
   LobbyModule::RegisterType();
   TableComponents::Register();
+  BiddingComponents::Register();
   ProfileComponents::Register();
   GuideComponents::Register();
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
   GameLinks::Set(static_cast<ICardController*>(CardController::GetInstance()));
   GameLinks::Set(static_cast<ICardPosManager*>(CardPosManager::GetInstance()));
-  GameLinks::Set(static_cast<IPointModule*>(PointModule::GetInstance()));
   GameLinks::Set(static_cast<IGuideManager*>(GuideManager::GetInstance()));
   GameLinks::Set(static_cast<IPlayerAchievement*>(PlayerAchievement::GetInstance()));
   GameLinks::SetSimpleAIFactory(&SimpleAI::Create);

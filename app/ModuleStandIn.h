@@ -3,8 +3,9 @@
 // modules loaded by name (the loading screen, the table screen and the score
 // sheet act; other screens are only noted in the log), tweens, the listener
 // volume and the play-time mark. Also installs the template types of the table,
-// of the settings and mode dialogs and of the toast, the placeholder services of
-// the layers above the game core in GameLinks, and the toasts for the table.
+// of the bid and trump dialogs, of the settings and mode dialogs and of the toast,
+// the placeholder services of the layers above the game core in GameLinks, and
+// the toasts for the table.
 #include <set>
 #include <string>
 

@@ -5,23 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/backend/SdlBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/locale/DeviceLocale.h"
-#include "framework/GameScene.h"
-#include "framework/assets/SpriteManger.h"
-#include "framework/localization/LanguageService.h"
-#include "framework/ui/FrameworkComponents.h"
+#include "bench/HeadlessScene.h"
 #include "framework/ui/UIManager.h"
-#include "game/core/GameConst.h"
-#include "game/profile/ProfileComponents.h"
-#include "game/table/TableComponents.h"
+#include "game/core/FinishGameManger.h"
+#include "game/core/PlayerController.h"
 
 namespace {
 
@@ -30,36 +19,7 @@ using namespace Korvane::Quelt;
 
 const char* const kScreens[] = {"GameModule", "PointModule", "StatisticModule", "SettingModule", "HeadModule"};
 
-struct Scene {
-  std::optional<engine::Engine> engine;
-  std::unique_ptr<engine::SdlBackend> backend;
-
-  Scene() {
-    engine::Log::setConsole(false);
-    engine::DeviceLocale::setLanguageOverride("en");
-    engine::EngineConfig config;
-    config.width = 540;
-    config.height = 960;
-    engine.emplace(config);
-    std::string why;
-    backend = engine::SdlBackend::createHeadless(540, 960, &why);
-    engine->setBackend(backend.get());
-    engine::Audio::setDevice(std::make_shared<engine::NullAudioDevice>());
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    TableComponents::Register();
-    ProfileComponents::Register();
-    GameScene::Build(*engine);
-    engine->stepFrames(2);
-    LanguageService::Instance();
-    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
-    SpriteManger::Init();
-  }
-  ~Scene() {
-    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
-    engine->setBackend(nullptr);
-    engine.reset();
-    backend.reset();
-  }
+struct Scene : bench::HeadlessScene {
   static CanvasType canvasOf(const std::string& name) {
     if (name == "GameModule") return CanvasType::GameCanvas;
     if (name == "HeadModule") return CanvasType::OtherCanvas;
@@ -89,6 +49,11 @@ void BM_FrameWithScreenOpen(benchmark::State& state) {
   Scene scene;
   auto* ui = KorvaneFrame::UI::UIManager::GetInstance();
   if (name != "GameModule") ui->LoadModule("GameModule", CanvasType::GameCanvas);
+  // The score sheet shows a scored round: the first of a Normal match.
+  if (name == "PointModule") {
+    PlayerController::GetInstance()->CreatePlayers();
+    FinishGameManger::Instance()->ShowPointModule();
+  }
   ui->LoadModule(name, Scene::canvasOf(name));
   scene.engine->stepFrames(60);
   for (auto _ : state) scene.engine->step();

@@ -15,25 +15,6 @@ StaticReset gResetCurrent([] { gCurrent = nullptr; });
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Appends one code point as UTF-8.
-void putUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Reads one code point; a malformed byte is taken as itself (Latin-1), so that
 // no input is lost.
 char32_t getUtf8(std::string_view s, size_t& i) {
@@ -110,6 +91,25 @@ bool allZero(const std::string& digits) {
 }
 
 }  // namespace
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 
 Culture::Culture(Id id, std::string name, char decimal, char group, std::string shortDate, std::string longTime)
     : id_(id),
@@ -408,7 +408,7 @@ std::string Culture::toUpper(std::string_view text) const {
   out.reserve(text.size());
   bool turkish = id_ == Id::TrTR;
   size_t i = 0;
-  while (i < text.size()) putUtf8(out, upperOf(getUtf8(text, i), turkish));
+  while (i < text.size()) appendUtf8(out, upperOf(getUtf8(text, i), turkish));
   return out;
 }
 

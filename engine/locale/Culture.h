@@ -91,4 +91,7 @@ class Culture {
   std::string longTime_;
 };
 
+// Appends one code point to UTF-8 text.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace engine

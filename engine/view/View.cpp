@@ -169,6 +169,7 @@ void View::setVisible(bool visible) {
   visible_ = visible;
   if (!object() || !setUp_) return;
   stopAnimation();
+  fadeShare_ = 1.f;
   progress_ = visible ? 1.f : 0.f;
   applyPose(progress_, show_, hiddenOffset(show_));
   if (auto* g = canvasGroup()) {
@@ -181,6 +182,7 @@ void View::setVisible(bool visible) {
 void View::setVisibilityProgress(float p) {
   ensureSetUp();
   stopAnimation();
+  fadeShare_ = 1.f;
   progress_ = std::clamp(p, 0.f, 1.f);
   applyPose(progress_, show_, hiddenOffset(show_));
   if (auto* g = canvasGroup()) g->setAlpha(show_.fade ? progress_ : (progress_ > 0.f ? 1.f : 0.f));
@@ -208,6 +210,11 @@ void View::play(bool showing) {
   const float from = std::clamp(progress_, 0.f, 1.f);
   const float to = showing ? 1.f : 0.f;
   const Vec2 offset = hiddenOffset(a);
+  // A hide fades out from the alpha the view shows now, which code may have
+  // faded further than the view's own progress.
+  fadeShare_ = 1.f;
+  if (!showing)
+    if (auto* g = canvasGroup()) fadeShare_ = from > 0.f ? std::min(1.f, g->alpha() / from) : 0.f;
   // The start pose at once: during the delay (and the frame before the tween
   // starts) the view already stands where its animation begins.
   applyPose(from, a, offset);
@@ -280,7 +287,7 @@ void View::applyPose(float p, const Animation& a, Vec2 off) {
   const float s = lerp(a.scale, 1.f, p);
   r->setLocalScale({restScale_.x * s, restScale_.y * s, restScale_.z});
   if (a.fade)
-    if (auto* g = canvasGroup()) g->setAlpha(std::clamp(p, 0.f, 1.f));
+    if (auto* g = canvasGroup()) g->setAlpha(std::clamp(p, 0.f, 1.f) * fadeShare_);
 }
 
 }  // namespace engine

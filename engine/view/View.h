@@ -123,6 +123,9 @@ class View : public Component {
   Vec2 restPos_{};
   float restZ_ = 0.f;
   Vec3 restScale_{1.f, 1.f, 1.f};
+  // The share of the progress that a fade shows as alpha (below 1 when a hide
+  // starts from a group faded by code).
+  float fadeShare_ = 1.f;
   TweenPtr anim_;
   UiEvent<> showFinished_;
   UiEvent<> hideFinished_;

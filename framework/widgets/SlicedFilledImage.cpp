@@ -1,5 +1,7 @@
 #include "framework/widgets/SlicedFilledImage.h"
 
+#include <algorithm>
+
 namespace Korvane::Quelt {
 
 engine::Vec4 SlicedFilledImage::GetAdjustedBorders(engine::Vec4 border, engine::Rect rect) {
@@ -31,8 +33,9 @@ void SlicedFilledImage::GenerateSlicedSprite_(engine::VertexHelper& vh) {
   const float u1 = inner.x, u2 = inner.z;
   const auto& assigned = sprite() ? sprite() : active;
   const float S = assigned ? assigned->rect().width : 0.f;
-  // Texture widths are in sprite pixels; a sprite without width keeps u where it starts.
-  auto du = [S](float length) { return S > 0.f ? length / S : 0.f; };
+  // Lengths are in canvas units, texture widths in sprite pixels (ppu of them to
+  // a unit); a sprite without width keeps u where it starts.
+  auto du = [S, ppu](float length) { return S > 0.f ? length * ppu / S : 0.f; };
   const engine::Color32 c = vertexColor();
   const float y0 = r.y, y1 = r.y + r.height;
   auto quad = [&](float x0, float x1, float ua, float ub) {
@@ -48,7 +51,9 @@ void SlicedFilledImage::GenerateSlicedSprite_(engine::VertexHelper& vh) {
   } else {
     quad(0.f, L, 0.f, u1);
     quad(L, end - Rb, u1, u2);
-    quad(end - Rb, end, u2, u2 + du(end - (w - Rb)));
+    // Rounding may carry a full cap a hair past the texture's edge, which the
+    // renderer refuses for the whole mesh.
+    quad(end - Rb, end, u2, std::min(1.f, u2 + du(end - (w - Rb))));
   }
 }
 

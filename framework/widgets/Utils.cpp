@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+
 namespace Korvane::Quelt {
 namespace {
 engine::Vec3 lerp(engine::Vec3 a, engine::Vec3 b, float t) { return a + (b - a) * t; }
@@ -17,6 +20,14 @@ std::vector<engine::Vec3> Utils::CalMovePath(engine::Vec3 startPos, engine::Vec3
     path.push_back(lerp(lerp(startPos, control, t), lerp(control, endPos, t), t));
   }
   return path;
+}
+
+void Utils::SetParentKeepingPlace(engine::Object* object, engine::Object* parent) {
+  if (!object || !parent) return;
+  auto* rect = engine::RectTransform::of(object);
+  const engine::Vec3 world = rect ? rect->position() : engine::Vec3{};
+  object->setParent(parent);
+  if (rect) rect->setPosition(world);
 }
 
 }  // namespace Korvane::Quelt

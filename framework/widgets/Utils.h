@@ -4,6 +4,10 @@
 
 #include "engine/core/Transform.h"
 
+namespace engine {
+class Object;
+}
+
 namespace Korvane::Quelt {
 
 class Utils {
@@ -11,6 +15,9 @@ class Utils {
   // Ten points of the quadratic curve from startPos to endPos that bends through
   // (endPos.x, startPos.y, endPos.z), at t = 0.1 .. 1.0; the start itself is not listed.
   static std::vector<engine::Vec3> CalMovePath(engine::Vec3 startPos, engine::Vec3 endPos);
+  // Puts an object under a new parent where it stands on screen now (its local
+  // rotation and scale kept); nothing when either is missing.
+  static void SetParentKeepingPlace(engine::Object* object, engine::Object* parent);
 };
 
 }  // namespace Korvane::Quelt

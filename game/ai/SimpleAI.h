@@ -43,6 +43,20 @@ class SimpleAI : public engine::Component, public ISimpleAI {
   // The factory the app registers in GameLinks.
   static ISimpleAI* Create(engine::Object* playerObject, PlayerInfo& player);
 
+  // ---- Bidding (SimpleAIBid.cpp) -------------------------------------------
+  // The seat's answers at its bidding turn, by the running match's mode. The
+  // estimate (SeniorBidNumber and its parts) is HandEvaluation's, built from
+  // the hand at each call; the rule is BidRule's.
+  // The nil test and the ace flag of the last estimate.
+  bool canCallNil = true;
+  bool hasAnyACard = false;
+  void CallBid() override;
+  void CallBid_Normal();
+  void CallBid_Part();
+  void CallBid_Gommeli();
+  void CallBid_Spades();
+  void CallBid_Fixed() override;
+  // ---- End of bidding -------------------------------------------------------
  protected:
   void onCreate() override;
   void onFirstFrame() override;

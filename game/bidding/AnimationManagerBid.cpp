@@ -1,55 +1,595 @@
-// Placeholder: the bidding half of AnimationManager. Until the bidding turn
-// loop and its dialogs exist, the first mover declares with his longest suit
-// (spades in Spades mode), and after a second the play begins as the end of
-// the bidding would begin it.
-#include "framework/tool/DelayManager.h"
+// The bidding half of AnimationManager.
+//
+// After the deal every seat is asked in turn, from the round's first mover,
+// until the mode's end rule holds: Normal and Part go on until at least three
+// of the four have passed and everyone has had a turn, Gommeli the same with
+// two of three; in Spades everyone names a number once. A computer seat
+// answers at once (SimpleAI.CallBid), the human through his dialog; each
+// answer pops in the seat's bid bubble, and the turn ends when the pop does.
+//
+// The end of the bidding settles the contract (nobody bid: the first mover
+// declares with 4, or 7 in Part and Gommeli), makes the declarer the first to
+// lead, has him choose trump (the computer with the suit of its estimate, the
+// human in the trump dialog) and flies the suit to the table's emblem. Then
+// each mode hands over: the bubbles fade and play begins (Normal, Spades), the
+// partner lays his hand open (Part), or the declarer exchanges with the kitty
+// (Gommeli, Fixed).
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/assets/SpriteManger.h"
+#include "framework/localization/LanguageService.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UISprites.h"
+#include "framework/ui/UIWidget.h"
+#include "framework/ui/UIManager.h"
+#include "game/bidding/BidModule_Gommeli.h"
+#include "game/bidding/BidModule_Normal.h"
+#include "game/bidding/BidModule_Part.h"
+#include "game/bidding/BidModule_Spades.h"
+#include "game/bidding/SelectTrumpSuitModule.h"
+#include "game/core/CancelManager.h"
 #include "game/core/CardInstance.h"
-#include "game/core/CardList.h"
+#include "game/core/FinishGameManger.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
+#include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardController.h"
+#include "game/table/CardPosManager.h"
+#include "game/table/CardView.h"
+#include "game/table/GameModule.h"
 
 namespace Korvane::Quelt {
 
-void AnimationManager::CallBidAnim() {
-  DelayManager::DelayCallBack(1.f, [] { AnimationManager::GetInstance()->SelectTrumpSuit(); });
+using KorvaneFrame::Tool::Extend::CoroutineEx;
+using KorvaneFrame::UI::UIWidget;
+
+namespace {
+
+constexpr float kHandOverDelay = 0.4f;
+constexpr float kBubbleFade = 1.f;
+
+std::vector<PlayerInfo*>& players() { return PlayerController::GetInstance()->playerInfos; }
+GameController& gc() { return *GameController::GetInstance(); }
+GameModule* Table() { return dynamic_cast<GameModule*>(&GameLinks::gameModule()); }
+
+std::string Seat(const char* format, int seat) {
+  std::string s = format;
+  s.replace(s.find("{0}"), 3, std::to_string(seat));
+  return s;
 }
 
-void AnimationManager::SelectTrumpSuit() {
-  auto* gc = GameController::GetInstance();
-  auto& ps = PlayerController::GetInstance()->playerInfos;
+void PlaySound(SoundType type) {
+  if (SoundManager::instance) SoundManager::instance->PlaySound(type);
+}
+
+int PassedCount() {
+  int n = 0;
+  for (PlayerInfo* p : players())
+    if (p && p->isPassBid) ++n;
+  return n;
+}
+
+engine::CanvasGroup* GroupOf(engine::Object* bubble) {
+  auto* w = bubble ? bubble->getComponent<UIWidget>() : nullptr;
+  return w ? w->MyCanvasGroup() : nullptr;
+}
+
+void SetTurnFlags(int nowMove) {
+  if (auto* fsm = GameFSM::instance) {
+    fsm->isAiTurn = nowMove != 0;
+    fsm->isPlayerTurn = nowMove == 0;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Round scope
+
+void AnimationManager::OpenBidRound() {
+  if (!bidRound_.IsRun()) bidRound_ = DelayManager::DelayCallBack(1e9f, [] {});
+}
+
+void AnimationManager::CloseBidRound() { bidRound_.Stop(); }
+
+std::function<void()> AnimationManager::InBidRound(std::function<void()> fn) {
+  return [this, fn = std::move(fn)] {
+    if (bidRound_.IsRun()) fn();
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The entry and the routines
+
+void AnimationManager::CallBidAnim() {
+  auto& guide = GameLinks::guideManager();
   const GameMode mode = GameConstThisGame::gameMode;
-  gc->trumpPlayerIndex = gc->firstMovePlayerIndex;
-  PlayerInfo* declarer = ps[gc->trumpPlayerIndex];
-  CardSuit trump = CardSuit::Spade;
-  if (mode != GameMode::Spades) {
-    int counts[4] = {};
-    for (CardInstance* c : declarer->cardsInHand)
-      if (c) ++counts[ToInt(c->cardSuit)];
-    for (CardSuit s : kAllSuits)
-      if (counts[ToInt(s)] > counts[ToInt(trump)]) trump = s;
+  if (IsThreePlayerMode(mode) && guide.ShouldShowThisTipGuide(GuideTipType::ForeLeaveCards)) {
+    guide.ShowPlayGuide_SpecialTip_ForeCards(GuideTipType::ForeLeaveCards);
+    return;
   }
-  declarer->trumpSuit = trump;
-  for (PlayerInfo* p : ps) {
-    p->hasBeenCallBid = true;
-    p->bidNumber = p == declarer ? 5 : 0;
-    p->isPassBid = p != declarer;
+  if (mode == GameMode::Spades && guide.ShouldShowThisTipGuide(GuideTipType::FirstSpadesMode)) {
+    guide.ShowPlayGuide_Tip(GuideTipType::FirstSpadesMode, "");
+    return;
   }
+  GameLinks::gameModule().SetGameModeBtnState(true, false);
+  CallBidAnim(false);
+}
+
+void AnimationManager::CallBidAnim(bool isCancel) {
+  if (!isCancel) {
+    auto& ps = players();
+    for (size_t i = 1; i < ps.size(); ++i)
+      if (ps[i] && ps[i]->mySimpleAI()) ps[i]->mySimpleAI()->UpdateCardSuitInfo(-1, i + 1 == ps.size());
+    playerIndex = gc().firstMovePlayerIndex;
+    // A fresh bidding: no turns yet (the round's reset, kept here with the rest of the bidding's state).
+    turnIndex = 0;
+    isEndBid = false;
+    if (callBidCoroutine_ && callBidCoroutine_->Running()) callBidCoroutine_->ForceStop();
+  }
+  OpenBidRound();
+  switch (GameConstThisGame::gameMode) {
+    case GameMode::Normal: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Normal()); break;
+    case GameMode::Spades: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Spades()); break;
+    case GameMode::Part: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Part()); break;
+    case GameMode::Gommeli: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Gommeli()); break;
+    case GameMode::Fixed: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Fixed()); break;
+  }
+  callBidCoroutine_->OnComplete([](bool) { AnimationManager::GetInstance()->OnCallBidComplete(); });
+}
+
+void AnimationManager::OnCallBidComplete() {
+  isOnBid = false;
+  if (GameConstThisGame::gameMode != GameMode::Spades) {
+    SelectTrumpSuit();
+    return;
+  }
+  GameController::defaultSuitOrder = GameDefine::GetDefaultSuitOrder(CardSuit::Spade);
+  CardController::GetInstance()->UpdateCardInHandListIndex();
+  ChooseBidMissType();
+}
+
+void AnimationManager::AskSeat() {
+  if (playerIndex == 0) {
+    OpenHumanBidDialog();
+    return;
+  }
+  PlayerInfo* player = players()[playerIndex];
+  if (ISimpleAI* ai = player->mySimpleAI()) ai->CallBid();
+  CallBidPlayerAnim(player);
+}
+
+engine::Routine AnimationManager::CallBidAnimIE_Normal() { return SoloBidIE(4); }
+engine::Routine AnimationManager::CallBidAnimIE_Part() { return SoloBidIE(4); }
+engine::Routine AnimationManager::CallBidAnimIE_Gommeli() { return SoloBidIE(3); }
+
+engine::Routine AnimationManager::SoloBidIE(int seats) {
+  while (!isEndBid) {
+    isOnBid = true;
+    auto& ps = players();
+    // Seats that passed earlier are not asked again.
+    int skipped = 0;
+    while (ps[playerIndex]->hasBeenCallBid && ps[playerIndex]->isPassBid && skipped < seats) {
+      playerIndex = (playerIndex + 1) % seats;
+      ++skipped;
+    }
+    if (skipped == seats) {
+      engine::Log::error("bidding: every seat has passed before the end rule held");
+      isEndBid = true;
+      break;
+    }
+    AskSeat();
+    co_yield engine::Wait::until([this] { return !isOnBid; });
+    ++turnIndex;
+    if (PassedCount() < seats - 1 || turnIndex < seats)
+      playerIndex = (playerIndex + 1) % seats;
+    else
+      isEndBid = true;
+  }
+}
+
+engine::Routine AnimationManager::CallBidAnimIE_Spades() {
+  while (turnIndex < 4) {
+    isOnBid = true;
+    AskSeat();
+    co_yield engine::Wait::until([this] { return !isOnBid; });
+    ++turnIndex;
+    playerIndex = (playerIndex + 1) % 4;
+  }
+}
+
+// Placeholder for the 3-5-8 round start: the targets 8, 5 and 3 from the first
+// mover, who declares, the human's hand face up and the round's snapshot. The
+// exchanges owed from the previous round come with the 3-5-8 exchanges.
+engine::Routine AnimationManager::CallBidAnimIE_Fixed() {
+  GameModule* table = Table();
+  if (!GameData::isPlayingLastGame()) {
+    auto& ps = players();
+    const int targets[3] = {-8, -5, -3};
+    for (int k = 0; k < 3; ++k) {
+      PlayerInfo* p = ps[(playerIndex + k) % 3];
+      p->bidNumber = targets[k];
+      p->getCardTrick = targets[k];
+    }
+    gc().trumpPlayerIndex = playerIndex;
+    if (table && FinishGameManger::roundId == 0) table->SetShowBidBoard(false, false);
+    GameLinks::guideManager().ShowPlayGuide_Tip(GuideTipType::FixedModePoints, "");
+    CardController::GetInstance()->ShowReallyCardFaceOnHand();
+    CancelInit snapshot;
+    snapshot.cancelType = CancelType::RewardSwapCard;
+    snapshot.SetPro();
+    CancelManager::GetInstance()->Clear();
+    CancelManager::GetInstance()->AddItem(snapshot, true);
+    co_yield engine::Wait::seconds(2.f);
+    engine::Log::info("展示手牌成功");
+  }
+  if (table) table->SetShowBidBoard(false, false);
+}
+
+// ---------------------------------------------------------------------------
+// The human's turn
+
+void AnimationManager::OpenHumanBidDialog() {
+  switch (GameConstThisGame::gameMode) {
+    case GameMode::Normal: BidModule_Normal::OpenBidDialog(true); break;
+    case GameMode::Spades: BidModule_Spades::OpenBidDialog(true); break;
+    case GameMode::Part: BidModule_Part::OpenBidDialog(true); break;
+    case GameMode::Gommeli: BidModule_Gommeli::OpenBidDialog(true); break;
+    case GameMode::Fixed: break;
+  }
+}
+
+void AnimationManager::OpenHumanTrumpDialog() {
+  KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(SelectTrumpSuitModule::kModuleName,
+                                                         KorvaneFrame::UI::CanvasType::UICanvas);
+}
+
+// ---------------------------------------------------------------------------
+// Bubbles
+
+void AnimationManager::CallBidPlayerAnim(PlayerInfo* player) {
+  if (!player) return;
+  GameModule* table = Table();
+  if (!table) {
+    // No table on screen: the answer stands at once.
+    player->hasBeenCallBid = true;
+    isOnBid = false;
+    return;
+  }
+  const int seat = static_cast<int>(player->seatNumber);
+  engine::Object* bubble = table->playerBidObjList[seat];
+  bubble->setActive(true);
+  UIWidget* text = table->FindWidget(Seat("PlayerBidText{0}#", seat));
+  text->object()->setActive(true);
+  table->FindWidget(Seat("PlayerBidImage{0}#", seat))->object()->setActive(false);
+  if (engine::Text* t = text->text())
+    t->setText(player->isPassBid ? LanguageService::Instance()->GetStringByKey("Pass", "Not Found")
+                                 : std::to_string(players()[playerIndex]->bidNumber));
+  BidAnim(playerIndex, bubble);
+  player->hasBeenCallBid = true;
+}
+
+void AnimationManager::BidAnim(int /*playerIndex*/, engine::Object* obj) {
+  auto seq = engine::Tweens::sequence();
+  if (engine::CanvasGroup* group = GroupOf(obj)) seq->append(engine::UiTweens::fade(group, 1.f, 0.3f));
+  seq->append(engine::Tweens::scale(obj, 1.15f, 0.15f)->onStart([] { PlaySound(SoundType::Bid); }));
+  seq->append(engine::Tweens::scale(obj, 1.f, 0.15f));
+  seq->append(engine::Tweens::scale(obj, 1.15f, 0.15f));
+  seq->append(engine::Tweens::scale(obj, 1.f, 0.15f));
+  seq->onComplete([] { AnimationManager::GetInstance()->isOnBid = false; });
+}
+
+// ---------------------------------------------------------------------------
+// The contract and the trump
+
+void AnimationManager::SelectTrumpSuit() {
+  OpenBidRound();
+  auto& ps = players();
+  auto& controller = gc();
+  const int passed = PassedCount();
+  auto allPass = [&](int bid) {
+    playerIndex = controller.firstMovePlayerIndex;
+    controller.trumpPlayerIndex = playerIndex;
+    ps[playerIndex]->bidNumber = bid;
+  };
+  switch (GameConstThisGame::gameMode) {
+    case GameMode::Normal:
+      if (passed == 4) allPass(4);
+      break;
+    case GameMode::Part:
+      if (passed == 4) allPass(7);
+      break;
+    case GameMode::Gommeli:
+      if (passed == 3) allPass(7);
+      break;
+    case GameMode::Fixed:
+      playerIndex = controller.firstMovePlayerIndex;
+      if (ISimpleAI* ai = ps[playerIndex]->mySimpleAI()) ai->CallBid_Fixed();
+      break;
+    case GameMode::Spades: return;
+  }
+  controller.firstMovePlayerIndex = controller.trumpPlayerIndex;
+  playerIndex = controller.firstMovePlayerIndex;
+  if (controller.trumpPlayerIndex == 0) {
+    OpenHumanTrumpDialog();
+    return;
+  }
+  const CardSuit trump = ps[controller.trumpPlayerIndex]->trumpSuit;
   GameController::defaultSuitOrder = GameDefine::GetDefaultSuitOrder(trump);
   CardController::GetInstance()->UpdateCardInHandListIndex();
-  for (CardInstance* c : CardList::InitialCardList)
-    if (c) c->InitCardValue();
-  gc->ResetPlayerBidNumberBeforeStart();
+  SelectTrumpSuitAnim(trump);
+}
 
-  if (mode != GameMode::Spades) gc->firstMovePlayerIndex = gc->trumpPlayerIndex;
-  gc->nowMovePlayerIndex = gc->firstMovePlayerIndex;
-  if (auto* fsm = GameFSM::instance) {
-    fsm->hasBeenChooseBid = true;
-    fsm->isPlayerTurn = gc->nowMovePlayerIndex == 0;
-    fsm->isAiTurn = !fsm->isPlayerTurn;
+void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
+  GameModule* table = Table();
+  auto finish = InBidRound([] {
+    AnimationManager* self = AnimationManager::GetInstance();
+    if (GameConstThisGame::gameMode == GameMode::Fixed) {
+      GameModule* t = Table();
+      PlayerInfo* declarer = players()[gc().trumpPlayerIndex];
+      if (engine::CanvasGroup* g = t ? GroupOf(t->playerBidObjList[static_cast<int>(declarer->seatNumber)]) : nullptr)
+        engine::UiTweens::fade(g, 0.f, 0.3f);
+    }
+    gc().ResetPlayerBidNumberBeforeStart();
+    self->ChooseBidMissType();
+  });
+  if (!table) {
+    finish();
+    return;
+  }
+  PlayerInfo* declarer = players()[gc().trumpPlayerIndex];
+  const int seat = static_cast<int>(declarer->seatNumber);
+  engine::Object* bubble = table->playerBidObjList[seat];
+  bubble->setActive(true);
+  UIWidget* text = table->FindWidget(Seat("PlayerBidText{0}#", seat));
+  UIWidget* imageW = table->FindWidget(Seat("PlayerBidImage{0}#", seat));
+  engine::Object* image = imageW->object();
+  engine::RectTransform* imageRect = imageW->rectTransform();
+  text->object()->setActive(false);
+  image->setActive(true);
+  if (engine::Image* img = imageW->image()) {
+    img->setColor(engine::Color::white());
+    const size_t s = static_cast<size_t>(ToInt(trumpSuit));
+    if (s < table->BidSuitSprite.size()) img->setSprite(table->BidSuitSprite[s]);
+  }
+  // Under the emblem's container, where it stays on screen.
+  engine::Object* logoRoot = table->FindWidget("TableLogo#")->object();
+  UIWidget* logoW = table->FindWidget("SuitLogo#");
+  engine::Object* logo = logoW->object();
+  const engine::Vec3 world = imageRect->position();
+  image->setParent(logoRoot);
+  imageRect->setPosition(world);
+
+  using engine::Ease;
+  using engine::Tweens;
+  auto seq = Tweens::sequence();
+  if (engine::CanvasGroup* group = GroupOf(bubble)) seq->append(engine::UiTweens::fade(group, 1.f, 0.3f));
+  seq->append(Tweens::scale(bubble, 1.15f, 0.15f));
+  seq->join(Tweens::scale(image, 1.15f, 0.15f)->onStart([] { PlaySound(SoundType::Bid); }));
+  seq->append(Tweens::scale(bubble, 1.f, 0.15f));
+  seq->join(Tweens::scale(image, 1.f, 0.15f));
+  seq->append(Tweens::scale(bubble, 1.15f, 0.15f));
+  seq->join(Tweens::scale(image, 1.15f, 0.15f));
+  seq->append(Tweens::scale(bubble, 1.f, 0.15f));
+  seq->join(Tweens::scale(image, 1.f, 0.15f));
+  seq->append(Tweens::empty(0.3f));
+  seq->append(Tweens::localMove(image, logoW->rectTransform()->localPosition(), 0.6f)->setEase(Ease::OutQuart));
+  seq->join(Tweens::scale(image, engine::Vec3{3.2f, 3.2f, 1.f}, 0.6f)->setEase(Ease::OutQuart));
+  if (engine::Image* img = imageW->image()) seq->join(engine::UiTweens::fade(img, 0.f, 0.6f)->setEase(Ease::InExpo));
+  // The picture goes home and shows the trump in the bubble until the bubbles fade.
+  seq->appendCallback([bubble, image, imageRect, text, imageW] {
+    image->setParent(bubble);
+    imageRect->setLocalScale({1.f, 1.f, 1.f});
+    if (auto* home = text->rectTransform()) imageRect->setAnchoredPosition(home->anchoredPosition());
+    if (engine::Image* img = imageW->image()) img->setColor(engine::Color::white());
+  });
+  seq->append(Tweens::localRotate(logo, {0.f, -90.f, 0.f}, 0.3f)->setEase(Ease::InQuad));
+  seq->appendCallback([logoW, trumpSuit] {
+    if (engine::Image* img = logoW->image()) {
+      img->setSprite(KorvaneFrame::UI::UISprites::FromRecord(SpriteManger::GetSuitSprite("Logo", ToInt(trumpSuit), false)));
+      img->setNativeSize();
+    }
+  });
+  seq->append(Tweens::localRotate(logo, {0.f, 0.f, 0.f}, 0.4f)->setEase(Ease::OutBounce));
+  seq->onComplete(finish);
+}
+
+// ---------------------------------------------------------------------------
+// Hand-over to play
+
+void AnimationManager::ChooseBidMissType() {
+  OpenBidRound();
+  switch (GameConstThisGame::gameMode) {
+    case GameMode::Normal:
+    case GameMode::Spades: BidAlphaDown(); break;
+    case GameMode::Gommeli:
+    case GameMode::Fixed: BidAlphaToSwapCards(); break;
+    case GameMode::Part: DropBidOnBoard(); break;
+  }
+}
+
+void AnimationManager::FadeBidBubbles(std::function<void()> lastStep) {
+  GameModule* table = Table();
+  if (!table) {
+    lastStep();
+    return;
+  }
+  for (int seat = 1; seat < 4; ++seat) {
+    engine::Object* bubble = table->playerBidObjList[seat];
+    engine::CanvasGroup* group = GroupOf(bubble);
+    if (!group) continue;
+    engine::UiTweens::fade(group, 0.f, kBubbleFade)->setEase(engine::Ease::Linear)->onKill([bubble, group] {
+      group->setAlpha(0.f);
+      bubble->setActive(false);
+    });
+  }
+  engine::CanvasGroup* human = GroupOf(table->playerBidObjList[0]);
+  if (!human) {
+    lastStep();
+    return;
+  }
+  engine::UiTweens::fade(human, 0.f, kBubbleFade)->setEase(engine::Ease::Linear)->onKill(std::move(lastStep));
+}
+
+namespace {
+
+// The bubble of the human goes back to full alpha, hidden, for the next round.
+void ResetHumanBubble() {
+  GameModule* table = Table();
+  if (!table) return;
+  engine::Object* bubble = table->playerBidObjList[0];
+  if (engine::CanvasGroup* g = GroupOf(bubble)) g->setAlpha(1.f);
+  bubble->setActive(false);
+}
+
+void LowerCallBidFlags() {
+  for (PlayerInfo* p : players())
+    if (p) p->hasBeenCallBid = false;
+}
+
+}  // namespace
+
+// The flow may leave the bidding; the badges and the human's hand turn to play.
+void AnimationManager::HandOverToPlay() {
+  CloseBidRound();
+  if (auto* fsm = GameFSM::instance) fsm->hasBeenChooseBid = true;
+  if (GameModule* t = Table()) {
+    t->SetShowBidBoard(false, false);
+    t->BackCardLightEndTurn();
+  }
+}
+
+void AnimationManager::BidAlphaDown() {
+  LowerCallBidFlags();
+  DelayManager::DelayCallBack(kHandOverDelay, [] {
+    AnimationManager* self = AnimationManager::GetInstance();
+    self->FadeBidBubbles(self->InBidRound([] {
+      AnimationManager::GetInstance()->HandOverToPlay();
+      gc().nowMovePlayerIndex = gc().firstMovePlayerIndex;
+      SetTurnFlags(gc().nowMovePlayerIndex);
+      ResetHumanBubble();
+    }));
+  });
+}
+
+void AnimationManager::BidAlphaToSwapCards() {
+  LowerCallBidFlags();
+  DelayManager::DelayCallBack(kHandOverDelay, [] {
+    AnimationManager* self = AnimationManager::GetInstance();
+    if (GameConstThisGame::gameMode == GameMode::Fixed) {
+      self->SwapCardsStep();
+      return;
+    }
+    self->FadeBidBubbles(self->InBidRound([] {
+      AnimationManager::GetInstance()->SwapCardsStep();
+      ResetHumanBubble();
+    }));
+  });
+}
+
+// The declarer's exchange with the kitty. Placeholder until the kitty exchange
+// exists: the declarer keeps his hand, the kitty stays on the table, and play
+// begins with him as the exchange's end would begin it.
+void AnimationManager::SwapCardsStep() {
+  if (GameModule* t = Table()) t->SetShowBidBoard(false, false);
+  gc().nowMovePlayerIndex = gc().firstMovePlayerIndex;
+  CloseBidRound();
+  if (auto* fsm = GameFSM::instance) fsm->hasBeenChooseBid = true;
+  SetTurnFlags(gc().nowMovePlayerIndex);
+}
+
+void AnimationManager::DropBidOnBoard() {
+  LowerCallBidFlags();
+  DelayManager::DelayCallBack(kHandOverDelay, [] {
+    AnimationManager* self = AnimationManager::GetInstance();
+    self->ResetHandCardOnPartMode();
+    self->FadeBidBubbles(self->InBidRound([] {
+      AnimationManager* me = AnimationManager::GetInstance();
+      me->HandOverToPlay();
+      GameLinks::guideManager().ShowPlayGuide_Tip(GuideTipType::PartOpenHandCards, "");
+      gc().nowMovePlayerIndex = gc().firstMovePlayerIndex;
+      SetTurnFlags(gc().nowMovePlayerIndex);
+      me->isEndBid = false;
+    }));
+  });
+}
+
+void AnimationManager::ResetHandCardOnPartMode() {
+  GameModule* table = Table();
+  if (!table) return;
+  using engine::Ease;
+  using engine::Tweens;
+  using engine::UiTweens;
+  PlayerInfo* partner = players()[(gc().trumpPlayerIndex + 2) % 4];
+  const int seat = static_cast<int>(partner->seatNumber);
+  UIWidget* panel = table->playerWidgetList[seat];
+  engine::RectTransform* panelRect = panel->rectTransform();
+  const engine::Vec2 home = panelRect->anchoredPosition();
+  auto hidePanel = [panel, panelRect, home] {
+    panelRect->setAnchoredPosition(home);
+    if (engine::CanvasGroup* g = panel->MyCanvasGroup()) {
+      g->setAlpha(0.f);
+      g->setBlocksRaycasts(false);
+    }
+  };
+  auto seq = Tweens::sequence();
+  if (seat == 0) {
+    // The human's hand is already face up: only his panel drops away.
+    seq->append(UiTweens::anchorPosY(panelRect, -500.f, 0.3f)->setEase(Ease::InBack));
+    seq->appendCallback(hidePanel);
+    return;
+  }
+  auto* pos = CardPosManager::GetInstance();
+  const auto slots = seat == 2 ? pos->CardsHorizontal_Open(partner) : pos->CardsVertical_Open(partner);
+  const int len = static_cast<int>(slots.size());
+  std::vector<CardInstance*> cards;
+  for (CardInstance* c : partner->cardsInHand)
+    if (c) cards.push_back(c);
+  const engine::Vec3 away = seat == 1 ? engine::Vec3{-500.f, 0.f, 0.f}
+                            : seat == 2 ? engine::Vec3{0.f, 500.f, 0.f}
+                                        : engine::Vec3{500.f, 0.f, 0.f};
+  // Out: the cards and the panel leave towards the seat's edge.
+  seq->append(Tweens::empty(0.3f)->setEase(Ease::InBack));
+  for (CardInstance* c : cards)
+    if (auto* view = dynamic_cast<CardView*>(c->view)) seq->join(Tweens::localMove(view->object(), away, 0.3f)->setEase(Ease::InBack));
+  if (seat == 2)
+    seq->join(UiTweens::anchorPosY(panelRect, 500.f, 0.3f)->setEase(Ease::InBack));
+  else
+    seq->join(UiTweens::anchorPosX(panelRect, seat == 1 ? -500.f : 500.f, 0.3f)->setEase(Ease::InBack));
+  seq->appendCallback([cards, hidePanel] {
+    for (CardInstance* c : cards) {
+      if (auto* view = dynamic_cast<CardView*>(c->view)) view->object()->setAsFirstSibling();
+      c->ShowReallyCardFace();
+    }
+    hidePanel();
+  });
+  // In: face up on the open slots, the top and right hands in reverse slot order.
+  const float inAt = seat == 3 ? 0.3f : 0.4f;
+  if (seat != 3) {
+    seq->appendInterval(0.1f);
+    seq->append(Tweens::empty(0.3f)->setEase(Ease::OutBack));
+  }
+  for (int j = 0; j < static_cast<int>(cards.size()) && j < len; ++j) {
+    auto* view = dynamic_cast<CardView*>(cards[j]->view);
+    if (!view || !view->myRect) continue;
+    const engine::Vec3 mirrored = slots[len - 1 - j];
+    const engine::Vec3 to = seat == 1 ? slots[j] : mirrored;
+    const engine::Vec3 angle =
+        seat == 2 ? pos->CardInHorizontalAngle(partner, mirrored) : pos->CardInVerticalAngle(partner, mirrored);
+    seq->insert(inAt, UiTweens::anchorPos(view->myRect, to.xy(), 0.3f)->setEase(Ease::OutBack));
+    seq->insert(inAt, Tweens::localRotate(view->object(), angle, 0.3f)->setEase(seat == 2 ? Ease::OutExpo : Ease::OutBack));
   }
 }
 

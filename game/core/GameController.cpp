@@ -12,6 +12,7 @@
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/RoundInfoList.h"
+#include "game/core/RoundScope.h"
 
 namespace Korvane::Quelt {
 using KorvaneFrame::Tool::Extend::CoroutineEx;
@@ -317,6 +318,7 @@ void GameController::ResetPlayerBidNumberBeforeStart() {
 }
 
 void GameController::RestartGameStopAllCorAndAnim() {
+  RoundScope::Next();
   auto forceStop = [](const std::shared_ptr<CoroutineHandler>& h) {
     if (h && h->Running()) h->ForceStop();
   };

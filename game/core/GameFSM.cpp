@@ -15,6 +15,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerCardSuit.h"
 #include "game/core/PlayerController.h"
+#include "game/core/RoundScope.h"
 
 namespace Korvane::Quelt {
 using KorvaneFrame::FSM::Condition;
@@ -109,6 +110,8 @@ void GameFSM::GameMenuEnter(State*) {
 void GameFSM::GameStartEnter(State*) {
   auto& fw = GameLinks::framework();
   fw.SetRecordedTime();
+  // What the kill-all and the stop below fire belongs to the round that ends here.
+  RoundScope::Next();
   fw.KillAllTweens();
   DelayManager::StopAll();
 

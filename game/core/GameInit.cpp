@@ -30,8 +30,10 @@ void GameInit::GameSmallInit() {
 }
 
 void GameInit::GameBigInit() {
-  RoundInfoList::GetInstance()->RoundInfoInit();
-  FinishGameManger::roundId = 0;
+  auto* history = RoundInfoList::GetInstance();
+  history->RoundInfoInit();
+  // A match closed between rounds goes on after the rounds it has stored.
+  FinishGameManger::roundId = history->RoundCount();
   GameSmallInit();
   IGameModule& table = GameLinks::gameModule();
   table.SetTieColor();

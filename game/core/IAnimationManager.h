@@ -24,6 +24,8 @@ class IAnimationManager {
   // The bidding loop and the table's opening routine, for the restart clean-up.
   virtual Routine CallBidCoroutine() { return nullptr; }
   virtual Routine GameInitAnimCor() { return nullptr; }
+  // The players' bubbles at the end of a round, by the mode's rule (the round-end check calls it).
+  virtual void EndTurnEmotion() {}
 };
 
 }  // namespace Korvane::Quelt

@@ -45,6 +45,10 @@ class IGameModule {
   virtual void ResetGameLogo(bool /*isCancel*/) {}
   virtual void SetTieColor() {}
   virtual void SetScoreText() {}
+  // A new game was started: the next scoring numbers its round 0. Reading clears the flag.
+  virtual bool TakeRoundIdNeedReturnZero() { return false; }
+  // The points a Spades nil bidder without a trick earns, flying from his seat onto his score.
+  virtual void ShowNilSuccessText(int /*playerID*/, int /*point*/) {}
 };
 
 }  // namespace Korvane::Quelt

@@ -45,6 +45,8 @@ class IGuideManager {
   virtual void ShowPlayGuide_SpecialTip_ForeCards(GuideTipType /*tipType*/) {}
   // Closes the long-tip window if it is open.
   virtual void CloseShowGuideTip() {}
+  // Moves the guided game to a step (the score sheet's step past the last one).
+  virtual void SetPlayGuideStepIndex(int /*step*/) {}
 };
 
 }  // namespace Korvane::Quelt

@@ -32,6 +32,11 @@ class ISimpleAI {
   // The kitty exchange: a card in this player's swapCards leaves it and drops
   // back, any other joins it and lifts; the limit of four is the caller's.
   virtual void SelectToSwapCard(CardInstance* /*card*/) {}
+  // The seat's answer at its bidding turn: bidNumber, trumpSuit, isPassBid of
+  // its PlayerInfo and, when it bids, the holder of the highest bid.
+  virtual void CallBid() {}
+  // The first mover of a 3-5-8 round names his trump and estimate.
+  virtual void CallBid_Fixed() {}
 };
 
 }  // namespace Korvane::Quelt

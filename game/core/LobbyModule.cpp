@@ -16,6 +16,7 @@
 #include "game/core/GameFSM.h"
 #include "game/core/GameLinks.h"
 #include "game/core/GameStrategyManager.h"
+#include "game/core/RoundInfoList.h"
 
 namespace Korvane::Quelt {
 
@@ -31,6 +32,9 @@ void LobbyModule::GameInit() {
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();
   GameLinks::adjustLogManger().InitCount();
   GameConst::LoadSetting();
+  // After the settings, which name the running mode the stored rounds must match.
+  GameLinks::playerAchievement().LoadData();
+  RoundInfoList::GetInstance()->LoadRoundInfo();
 }
 
 void LobbyModule::LoadingFlurryLog() {

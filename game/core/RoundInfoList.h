@@ -1,20 +1,50 @@
 #pragma once
-// Placeholder: the round history of the running match ("RoundInfo.json"). Only
-// what the rules and the flow call is here: dropping the file at a match's end
-// and starting a fresh history. The records, their load and save come with the
-// round history itself.
+// The round history of the running match: one record per scored round, the
+// Part rounds in PCeachRoundInfos and every other mode's in SeachRoundInfos
+// (only one list fills within a match). The score sheet saves it to
+// "RoundInfo.json" each time it opens; the start-up load restores the round
+// number and the match totals from it, so a match closed between rounds goes
+// on at the next start. The file goes when a match ends or a new game starts.
+//
+// The file is one compact JSON object: "PCeachRoundInfos" then
+// "SeachRoundInfos", each an array of records whose members are the record's
+// fields in their declared order. A file that is not that shape, or whose
+// records are not those of the running mode, counts as no history: it is kept
+// aside as "RoundInfo.json.bad" with a warning.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "framework/tool/Singleton.h"
+#include "game/core/PCPointRoundInfo.h"
+#include "game/core/SPointRoundInfo.h"
 
 namespace Korvane::Quelt {
 
 class RoundInfoList : public KorvaneFrame::Tool::Singleton<RoundInfoList> {
  public:
-  // A fresh history: the match totals start at 0.
-  void RoundInfoInit();
+  std::vector<PCPointRoundInfo> PCeachRoundInfos;
+  std::vector<SPointRoundInfo> SeachRoundInfos;
+
+  // At start-up: the stored history joins the lists, and the round number and
+  // the match totals are taken from its last record.
+  void LoadRoundInfo();
+  // The history as the file holds it, written over the file.
+  void SaveRoundInfo();
+  void WriteToFile(const std::string& text);
   void DeleteFile();
-  bool IsHaveRoundInfo() const { return false; }
+  // At a match's first deal: a fresh history unless the stored match goes on
+  // (the match-over key is not 1).
+  void RoundInfoInit();
+  bool IsHaveRoundInfo() const { return !PCeachRoundInfos.empty() || !SeachRoundInfos.empty(); }
+  // The rounds held: the solo list's length, or the partner list's when that is empty.
+  int RoundCount() const;
+
+  // The compact text of the history, and its reading; a text that is not a
+  // history gives false with the reason.
+  std::string ToJson() const;
+  static bool FromJson(const std::string& text, RoundInfoList& out, std::string* why);
+
   static std::filesystem::path FilePath();
 
  private:

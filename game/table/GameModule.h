@@ -152,6 +152,9 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   engine::Vec3 WidgetWorldPosition(const std::string& widget) override;
   void SetTouchable(const std::string& widget, bool on) override;
   void SetWidgetAlpha(const std::string& widget, float alpha) override;
+  // The round end's share (GameModuleRoundEnd.cpp).
+  bool TakeRoundIdNeedReturnZero() override;
+  void ShowNilSuccessText(int playerID, int point) override;
 
   // Every widget name the game looks up on the table (seat names for seats
   // 0..3, the three-player ones for players 0..2, the panel families by index),

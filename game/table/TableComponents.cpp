@@ -18,9 +18,14 @@
 #include "game/core/PlayerCardSuit.h"
 #include "game/table/BagPenaltyText.h"
 #include "game/table/CardView.h"
+#include "game/table/EmotionAnimation.h"
+#include "game/table/EmotionAnime.h"
 #include "game/table/FlyText.h"
 #include "game/table/GameModule.h"
+#include "game/table/GetExpSmall.h"
+#include "game/table/MedalItem.h"
 #include "game/table/NilFinesText.h"
+#include "game/table/PointModule.h"
 #include "game/table/RoundCompleteAnim.h"
 #include "game/table/SpadesBrokenAnima.h"
 #include "game/table/WinAnimation.h"
@@ -111,11 +116,70 @@ engine::Component* MakeWinAnimation(engine::Object* o, const pugi::xml_node& nod
   return c;
 }
 
+// <EmotionAnimation myRect="." emotionRect="..." bubbleImage="." emotionImage="..."
+//                   bubleSprite="Table/Name Table/Name Table/Name Table/Name"/>
+engine::Component* MakeEmotionAnimation(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<EmotionAnimation>();
+  Ref(o, node, p, "myRect", c->myRect);
+  Ref(o, node, p, "emotionRect", c->emotionRect);
+  Ref(o, node, p, "bubbleImage", c->bubbleImage);
+  Ref(o, node, p, "emotionImage", c->emotionImage);
+  c->bubleSprite = p.sprites("bubleSprite");
+  p.checkAllUsed();
+  return c;
+}
+
+// <EmotionAnime eyeLeft="..." eyeRight="..." handLeft="..." handRight="..." browLeft="..."
+//               browRight="..." tearLeft="..." tearRight="..."/>: the parts' rects by path.
+engine::Component* MakeEmotionAnime(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<EmotionAnime>();
+  Ref(o, node, p, "eyeLeft", c->eyeLeft);
+  Ref(o, node, p, "eyeRight", c->eyeRight);
+  Ref(o, node, p, "handLeft", c->handLeft);
+  Ref(o, node, p, "handRight", c->handRight);
+  Ref(o, node, p, "browLeft", c->browLeft);
+  Ref(o, node, p, "browRight", c->browRight);
+  Ref(o, node, p, "tearLeft", c->tearLeft);
+  Ref(o, node, p, "tearRight", c->tearRight);
+  p.checkAllUsed();
+  return c;
+}
+
+// <GetExpSmall textInfo="..." lightArray="path path ..."/>
+engine::Component* MakeGetExpSmall(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<GetExpSmall>();
+  Ref(o, node, p, "textInfo", c->textInfo);
+  p.use("lightArray");
+  if (auto* ctx = engine::TemplateContext::current())
+    ctx->references<engine::Object>(o, node, "lightArray", [c](std::vector<engine::Object*> lights) { c->lightArray = lights; });
+  p.checkAllUsed();
+  return c;
+}
+
+// <MedalItem myRect="." myCanvasGroup="." medalText="..." panelPos="..." medalImage="..."
+//            medalSprites="Table/Gold Table/Silver"/>
+engine::Component* MakeMedalItem(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<MedalItem>();
+  Ref(o, node, p, "myRect", c->myRect);
+  Ref(o, node, p, "myCanvasGroup", c->myCanvasGroup);
+  Ref(o, node, p, "medalText", c->medalText);
+  Ref(o, node, p, "panelPos", c->panelPos);
+  Ref(o, node, p, "medalImage", c->medalImage);
+  c->medalSprites = p.sprites("medalSprites");
+  p.checkAllUsed();
+  return c;
+}
+
 }  // namespace
 
 void TableComponents::Register() {
   using engine::ComponentRegistry;
   GameModule::RegisterType();
+  PointModule::RegisterType();
   CardView::RegisterType();
   ComponentRegistry::add<PlayerCardSuit>("PlayerCardSuit", &MakePlayerCardSuit);
   ComponentRegistry::add<FlyText>("FlyText", &MakeFlyText);
@@ -128,6 +192,11 @@ void TableComponents::Register() {
   ComponentRegistry::addMethod("SpadesBrokenAnima", "OnFadeFinish", &SpadesBrokenAnima::OnFadeFinish);
   ComponentRegistry::add<WinAnimation>("WinAnimation", &MakeWinAnimation);
   ComponentRegistry::addMethod("WinAnimation", "SetCenterImage", &WinAnimation::SetCenterImage);
+  ComponentRegistry::add<EmotionAnimation>("EmotionAnimation", &MakeEmotionAnimation);
+  ComponentRegistry::add<EmotionAnime>("EmotionAnime", &MakeEmotionAnime);
+  ComponentRegistry::add<GetExpSmall>("GetExpSmall", &MakeGetExpSmall);
+  ComponentRegistry::add<MedalItem>("MedalItem", &MakeMedalItem);
+  ComponentRegistry::addMethod("MedalItem", "OnMedalClick", &MedalItem::OnMedalClick);
   GameLinks::SetCardViewFactory(&CardView::Create);
 }
 

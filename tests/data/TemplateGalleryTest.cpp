@@ -29,10 +29,12 @@
 #include "framework/ui/UIModuleBase.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/widgets/CanvasSize.h"
+#include "game/bidding/BiddingComponents.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameDefine.h"
+#include "game/core/FinishGameManger.h"
 #include "game/core/LobbyModule.h"
 #include "game/core/PlayerController.h"
 #include "game/guide/GuideComponents.h"
@@ -122,6 +124,7 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     engine::Audio::setDevice(audio_);
     KorvaneFrame::UI::FrameworkComponents::Register();
     TableComponents::Register();
+    BiddingComponents::Register();
     ProfileComponents::Register();
     GuideComponents::Register();
     LobbyModule::RegisterType();
@@ -168,6 +171,17 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     table->PlayLastGameInit();
   }
 
+  // The score sheet opens on a scored round: the first of a Normal match, which the human declared.
+  void ScoreFirstRound() {
+    const int bids[4] = {5, 0, 0, 0}, tricks[4] = {6, 3, 2, 2};
+    for (int i = 0; i < 4; ++i) {
+      PlayerController::GetInstance()->playerInfos[i]->bidNumber = bids[i];
+      PlayerController::GetInstance()->playerInfos[i]->getCardTrick = tricks[i];
+    }
+    GameController::GetInstance()->trumpPlayerIndex = 0;
+    FinishGameManger::Instance()->ShowPointModule();
+  }
+
   void TearDown() override {
     SpriteManger::SetCardStyleProvider(nullptr, nullptr);
     GameConst::Reset();
@@ -208,6 +222,7 @@ TEST_P(TemplateGallery, OpensCleanly) {
   } else {
     // The loading screen shows before the table exists.
     if (e.canvas == Bg) ui().CloseModuleWithoutAnime("GameModule");
+    if (std::string(e.name) == "PointModule") ScoreFirstRound();
     ui().LoadModule(e.name, e.canvas);
     auto* module = ui().FindModule(e.name);
     ASSERT_NE(module, nullptr);

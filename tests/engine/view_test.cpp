@@ -1,6 +1,6 @@
-// Views: show and hide by the template's animation on unscaled time, their
-// events bound in the template, the hide of a category and name, and template
-// errors.
+// Views: show and hide by the template's animation on unscaled time, a hide
+// from a group faded by code, their events bound in the template, the hide of a
+// category and name, and template errors.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,5 +153,25 @@ TEST_F(ViewTest, TemplatesMayStartHiddenAndBadAnimationsAreErrors) {
   for (const char* xml : bad) {
     SCOPED_TRACE(xml);
     EXPECT_THROW(UiTemplate::parse(xml, "bad")->instantiate(canvas), TemplateError);
+  }
+}
+
+TEST_F(ViewTest, AHideFadesFromTheAlphaTheViewShows) {
+  View* v = make(kDialog);
+  auto* group = v->canvasGroup();
+  group->setAlpha(0.4f);  // faded by code while shown
+  v->hide();
+  engine.stepFrames(6 + 6);  // the delay, then 0.1 s of 0.25
+  EXPECT_NEAR(group->alpha(), 0.4f * 0.6f, 1e-4);
+  engine.stepFrames(9);
+  EXPECT_EQ(group->alpha(), 0.f);
+
+  // Faded out by code, the hide never shows it again.
+  v->setVisible(true);
+  group->setAlpha(0.f);
+  v->hide();
+  for (int i = 0; i < 25; ++i) {
+    engine.step();
+    ASSERT_EQ(group->alpha(), 0.f) << "frame " << i;
   }
 }

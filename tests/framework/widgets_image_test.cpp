@@ -88,6 +88,25 @@ TEST_F(ImageWidgets, SlicedFillKeepsTheCapsWhileItFillsFromTheLeft) {
   EXPECT_EQ(bar->mesh().currentVertCount(), 4);
 }
 
+// Sprites of other densities (and a pixels-per-unit multiplier) count caps in
+// sprite pixels: a full bar ends exactly at the sprite's right edge.
+TEST_F(ImageWidgets, SlicedFillMeasuresTheCapsInSpritePixels) {
+  auto* bar = ui("Bar", {460.f, 48.f})->addComponent<SlicedFilledImage>();
+  bar->setSprite(Sprite::whole(std::make_shared<Texture>(120, 44, "bar"), 200.f, {22.f, 22.f, 22.f, 22.f}));
+  bar->setType(Image::Type::Sliced);
+  bar->setPixelsPerUnitMultiplier(0.46f);
+  const Rect r = bar->pixelAdjustedRect();
+  bar->setFillAmount(1.f);
+  auto q = quadsOf(bar->mesh(), r);
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_NEAR(q[2].u1, 1.f, 1e-5f);
+  EXPECT_LE(q[2].u1, 1.f) << "never past the texture's edge";
+  bar->setFillAmount(0.05f);
+  q = quadsOf(bar->mesh(), r);
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_NEAR(q[0].u1, 23.f * 0.92f / 120.f, 1e-5f);
+}
+
 TEST_F(ImageWidgets, SlicedFillOnABarNarrowerThanItsCapsSqueezesThem) {
   auto* bar = ui("Bar", {30.f, 40.f})->addComponent<SlicedFilledImage>();
   bar->setSprite(sprite(60, 20, {20.f, 0.f, 40.f, 0.f}));

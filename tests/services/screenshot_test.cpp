@@ -11,6 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UIModuleBase.h"
+#include "game/core/FinishGameManger.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/core/PlayerInfo.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/table/TableFixture.h"
 #include "game/table/TableLinks.h"
@@ -77,6 +81,14 @@ TEST_F(ServicesShot, BannerOnTheTable) {
 
 TEST_F(ServicesShot, InterstitialOverTheScoreSheet) {
   DealRound(GameMode::Normal, CardSuit::Spade, 0);
+  // The sheet opens on a scored round: the human made his bid of 5.
+  const int bids[4] = {5, 0, 0, 0}, tricks[4] = {6, 3, 2, 2};
+  for (int i = 0; i < 4; ++i) {
+    PlayerController::GetInstance()->playerInfos[i]->bidNumber = bids[i];
+    PlayerController::GetInstance()->playerInfos[i]->getCardTrick = tricks[i];
+  }
+  GameController::GetInstance()->trumpPlayerIndex = 0;
+  FinishGameManger::Instance()->ShowPointModule();
   ui().LoadModule("PointModule", KorvaneFrame::UI::CanvasType::UICanvas);
   Start({});
   ASSERT_TRUE(Ads().DeliverLoad(AdKind::Interstitial, true));

@@ -3,11 +3,16 @@
 // card fixtures written as text ("s14 h10 d2"), seating, trump and tricks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "framework/effects/ParticleManager.h"
 #include "game/core/CardInstance.h"
 #include "game/core/CardList.h"
 #include "game/core/GameConstThisGame.h"
@@ -54,9 +59,31 @@ inline std::string Names(const std::vector<CardInstance*>& cards) {
 inline PlayerInfo* Player(int i) { return PlayerController::GetInstance()->playerInfos[i]; }
 inline GameController& GC() { return *GameController::GetInstance(); }
 
+// An empty directory of the test's own, made afresh.
+inline std::filesystem::path FreshDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("quelt_core_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// An engine whose private data directory is dir.
+inline engine::EngineConfig InDir(const std::filesystem::path& dir) {
+  engine::EngineConfig c;
+  c.dataDir = dir;
+  return c;
+}
+
 struct CoreTest : ::testing::Test {
   explicit CoreTest(engine::EngineConfig config = {}) : engine(std::move(config)) {}
   engine::Engine engine;
+
+  // The round-end effects as the game scene sets them up, without drawing them.
+  void SceneEffects() {
+    auto* effects = engine.createObject("ParticleManager")->addComponent<ParticleManager>();
+    effects->flashStar = engine.createObject("FlashStar")->weak();
+    effects->endGamePS3 = engine.createObject("EndGamePS3")->weak();
+  }
 
   // Seats the mode's players and labels the deck.
   void Seat(GameMode mode) {
@@ -65,6 +92,17 @@ struct CoreTest : ::testing::Test {
     if (!CardList::InitialCardList[0]) CardList::SetInitialCardList();
     for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) p->PlayerInfoSmallInit();
     GC().GameControllerSmallInit();
+  }
+
+  // A round played out: the mode's players seated with the bids and tricks the
+  // bidding and the play leave them, and the declarer.
+  void PlayedRound(GameMode mode, const std::vector<int>& bids, const std::vector<int>& tricks, int declarer) {
+    Seat(mode);
+    GC().trumpPlayerIndex = declarer;
+    for (size_t i = 0; i < bids.size(); ++i) {
+      Player(static_cast<int>(i))->bidNumber = bids[i];
+      Player(static_cast<int>(i))->getCardTrick = tricks[i];
+    }
   }
 
   // The declarer's trump, the running order and every card's strength.

@@ -287,6 +287,7 @@ struct ArenaTest : CoreTest {
       return ais.back().get();
     });
     engine::Log::setConsole(false);  // a state line per move, millions of them
+    SceneEffects();
     fsm = engine.createObject("GameFSM")->addComponent<GameFSM>();
     engine.step();
   }

@@ -113,6 +113,7 @@ struct FlowTest : CoreTest {
   GameFSM* fsm = nullptr;
 
   FlowTest() : CoreTest(Stepped()) {
+    SceneEffects();
     GameLinks::Set(&framework);
     GameLinks::Set(&table);
     GameLinks::Set(&anim);
@@ -360,7 +361,8 @@ TEST_F(FlowTest, PlayStatesCallTheDispatcherAndTheTrickEnd) {
 
   log.clear();
   fsm->FinishGameEnter(nullptr);
-  EXPECT_EQ(log, (Log{"LoadModule PointModule 2"}));
+  EXPECT_EQ(log, (Log{"Alpha Player0# 0", "Alpha Player1# 0", "Alpha Player2# 0", "Alpha Player3# 0",
+                      "LoadModule PointModule 2"}));
 }
 
 TEST_F(FlowTest, ARestartStopsTheComputerTurn) {

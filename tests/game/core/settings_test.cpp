@@ -1,6 +1,6 @@
 // The settings file, the running match's rules, the stored flags and keys,
 // and the interstitial strategy file.
-#include <gtest/gtest.h>
+#include "CoreFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,12 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreshDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("quelt_core_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using coretest::FreshDir;
 
 std::string Read(const fs::path& p) { return engine::Storage::readFile(p).value_or("<missing>"); }
 void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }

@@ -5,6 +5,7 @@
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/DefaultModule.h"
+#include "framework/tool/DelayManager.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardPosManager.h"
 #include "game/table/CardView.h"
@@ -53,10 +54,12 @@ void TableTest::RoundStartTable() {
   table->PlayLastGameInit();
 }
 
-void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled) {
+void TableTest::DealCards(GameMode mode, bool shuffled) {
   Seat(mode);
+  AnimationManager::GetInstance()->AnimationInit();
   RoundStartTable();
   CardList::GameReady();
+  CardList::CardSizeInit();  // every card back in the deck, face down
   if (!shuffled) CardList::newCardList = CardList::InitialCardList;
   auto* cards = CardController::GetInstance();
   cards->GiveCardsEachPlayer();
@@ -64,8 +67,17 @@ void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuf
     cards->GiveCardsOrderInHandLeft();
   else
     cards->GiveCardsOrderInHandRight();
-  AnimationManager::GetInstance()->ReTideCardsSortInHand();
-  AnimationManager::GetInstance()->PutOutLeaveCards();
+  // The deal's steps and the kitty row; the bidding it hands over to is this helper's own.
+  eng().setBackend(nullptr);
+  AnimationManager::GetInstance()->GetCardsAnimation();
+  eng().stepFrames(80);
+  DelayManager::StopAll();
+  eng().setBackend(backend_.get());
+}
+
+void TableTest::DealRound(GameMode mode, CardSuit trump, int declarer, bool shuffled) {
+  DealCards(mode, shuffled);
+  auto* cards = CardController::GetInstance();
 
   // The bidding: the declarer bids five, names the trump, and the hands are renumbered.
   GC().trumpPlayerIndex = declarer;

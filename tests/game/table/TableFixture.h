@@ -61,6 +61,7 @@ class TableTest : public ::testing::Test {
     engine::EngineConfig config;
     config.width = width_;
     config.height = height_;
+    config.dataDir = dataDir_;
     engine_.emplace(config);
     if (render_) {
       std::string why;
@@ -115,6 +116,9 @@ class TableTest : public ::testing::Test {
   // What the round start shows of the table for the mode: caption, buttons, logo,
   // colours, totals, badges, the score panels of the mode and the side seats.
   void RoundStartTable();
+  // Seats the mode, shows the round start and deals the deck (in its label
+  // order, or shuffled by the engine's seed) into hands laid out on the table.
+  void DealCards(GameMode mode, bool shuffled = true);
   // Deals the deck (in its label order, or shuffled by the engine's seed), fixes
   // the trump with `declarer`, lays out the hands and the kitty and turns the
   // human's hand face up.
@@ -149,6 +153,8 @@ class TableTest : public ::testing::Test {
   std::unique_ptr<GameFSM> fsm;
 
   GameModule* table = nullptr;
+  // The private data directory, when a test sets one before SetUp.
+  std::filesystem::path dataDir_;
   bool render_ = false;
   int width_, height_;
   std::optional<engine::Engine> engine_;

@@ -35,14 +35,17 @@ std::string Read(const fs::path& file) {
 
 // String literals ending in "#" in the sources that look up the table: the
 // game core (through the table's interface), the table and its animations,
-// the computer players and the bidding flow.
+// the computer players and the bidding flow (not the bid and trump dialogs,
+// whose widgets are their own).
 std::set<std::string> WidgetLiterals() {
   std::set<std::string> out;
   const std::regex literal("\"([A-Za-z0-9_{}]*#)\"");
   for (const char* dir : {"game/core", "game/table", "game/ai", "game/bidding"}) {
+    const bool bidding = std::string(dir) == "game/bidding";
     for (const auto& entry : fs::directory_iterator(SourceRoot() / dir)) {
       const auto name = entry.path().filename().string();
       if (entry.path().extension() != ".cpp" || name.rfind("PointModule", 0) == 0) continue;
+      if (bidding && name.rfind("AnimationManager", 0) != 0) continue;
       const std::string text = Read(entry.path());
       for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
     }
