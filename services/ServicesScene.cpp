@@ -10,6 +10,7 @@
 #include "services/FireBaseLogManger.h"
 #include "services/FlurryHelper.h"
 #include "services/FlurryManager.h"
+#include "services/RateDialog.h"
 #include "services/RateStrategy.h"
 #include "services/platform/PlatformOverlay.h"
 #include "services/tavirel/AdHandler.h"
@@ -29,6 +30,7 @@ void ServicesScene::Build(engine::Engine& e, PlatformSetup setup) {
   GameLinks::Set(static_cast<IFlurryManager*>(&FlurryManager::Link()));
   GameLinks::Set(static_cast<IAdjustLogManger*>(&AdjustLogManger::Link()));
   TableLinks::Set(static_cast<IRateStrategy*>(&RateStrategy::Link()));
+  RateDialog::RegisterType();
   kept("FlurryHelper")->addComponent<FlurryHelper>();
   kept("FireBaseLogManger")->addComponent<FireBaseLogManger>();
   kept("AdHandler")->addComponent<Tavirel::AdHandler>();

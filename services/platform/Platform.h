@@ -40,7 +40,7 @@ struct PlatformSetup {
   // Taken instead of the journal file.
   std::shared_ptr<PlatformJournal> journal;
   // Taken instead of the account resource.
-  std::optional<PlatformAccount> account;
+  std::optional<PlatformAccount> account{};
 };
 
 class Platform : public engine::Component {
