@@ -234,14 +234,6 @@ engine::Routine RateDialog::_PlayStarAnim(engine::WeakRef<RateDialog> self) {
 
 namespace {
 
-template <class T, size_t N>
-void ReferenceArray(engine::TemplateContext* ctx, engine::Object* o, const pugi::xml_node& node, const char* attr,
-                    std::array<T*, N>* out) {
-  if (engine::Props::splitWords(node.attribute(attr).value()).size() != N)
-    ctx->fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
-  ctx->references<T>(o, node, attr, [out](std::vector<T*> found) { std::copy(found.begin(), found.end(), out->begin()); });
-}
-
 engine::Component* MakeRateDialog(engine::Object* o, const pugi::xml_node& node) {
   engine::Props p(node);
   auto* d = o->addComponent<RateDialog>();
@@ -252,9 +244,9 @@ engine::Component* MakeRateDialog(engine::Object* o, const pugi::xml_node& node)
     ctx->reference<engine::View>(o, node, "myUIView", [d](engine::View* v) { d->myUIView = v; });
     ctx->reference<engine::Button>(o, node, "cancelBtn", [d](engine::Button* b) { d->cancelBtn = b; });
     ctx->reference<engine::Button>(o, node, "feedBackBtn", [d](engine::Button* b) { d->feedBackBtn = b; });
-    ReferenceArray(ctx, o, node, "starBtns", &d->starBtns);
+    ctx->referenceArray(o, node, "starBtns", &d->starBtns);
     ctx->reference<engine::Image>(o, node, "divideImage", [d](engine::Image* i) { d->divideImage = i; });
-    ReferenceArray(ctx, o, node, "starImags", &d->starImags);
+    ctx->referenceArray(o, node, "starImags", &d->starImags);
     ctx->reference<EmotionAnime>(o, node, "emotionAnime", [d](EmotionAnime* e) { d->emotionAnime = e; });
     ctx->reference<engine::CanvasGroup>(o, node, "starsCanvasGroup", [d](engine::CanvasGroup* g) { d->starsCanvasGroup = g; });
     ctx->reference<engine::Text>(o, node, "cancelText", [d](engine::Text* t) { d->cancelText = t; });
