@@ -21,7 +21,9 @@ std::string usage() {
          "  --data-dir DIR      private data directory (default $XDG_DATA_HOME/quelt or ~/.local/share/quelt)\n"
          "  --seed N            seed of the random numbers\n"
          "  --size WxH          window or headless target size (default 540x960)\n"
-         "  --lang en|tr        language of the device (default: from LC_ALL, LC_MESSAGES or LANG)\n";
+         "  --lang en|tr        language of the device (default: from LC_ALL, LC_MESSAGES or LANG)\n"
+         "  --cycle-styles N    once the table is up, change card face, back and table theme N times\n"
+         "                      (for scripts/measure)\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -62,6 +64,9 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         return fail("--size needs WIDTHxHEIGHT, each from 64 to 8192");
     } else if (a == "--lang") {
       if (!value(o.lang) || (o.lang != "en" && o.lang != "tr")) return fail("--lang needs en or tr");
+    } else if (a == "--cycle-styles") {
+      if (!value(v) || !parseNumber(v, o.cycleStyles) || o.cycleStyles < 0)
+        return fail("--cycle-styles needs a whole number of 0 or more");
     } else {
       return fail("unknown option: " + a);
     }

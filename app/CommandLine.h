@@ -18,6 +18,7 @@ struct Options {
   int width = 540;
   int height = 960;
   std::string lang;  // "", "en" or "tr"
+  int cycleStyles = 0;  // style changes for the measuring script, once the table is up
 };
 
 // Parses argv; on a bad option returns nothing and puts a one-line reason in *error.

@@ -7,7 +7,10 @@
 #include <iostream>
 
 #include "app/ModuleStandIn.h"
+#include "app/StyleCycler.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
@@ -95,25 +98,27 @@ int runGame(int argc, char** argv) {
     if (options->seed) config.seed = *options->seed;
     engine::Engine engine(config);
     engine.setBackend(backend.get());
+    // The sound device opens while the first frames draw (a new Engine resets the audio, so after it).
+    engine::Audio::openInBackground();
     KorvaneFrame::UI::FrameworkComponents::Register();
     Korvane::Quelt::AutoPlay::enabled = options->autoplay;
     registerScenes(engine);
     engine.scenes().loadScene("Start");
 
-    unsigned long long last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Headless: one fixed step per frame, every frame drawn. A window: real time,
+    // and no drawing or waking while nothing changes.
+    engine::FrameLoop window(engine, *backend, engine::FrameLoop::steadyClock());
     long long frame = 0;
+    bool cyclerPending = options->cycleStyles > 0;
     while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames)) {
-      backend->pump(engine);
+      if (cyclerPending) cyclerPending = !StyleCycler::StartWhenTableIsUp(engine, options->cycleStyles);
       if (options->headless) {
+        backend->pump(engine);
         engine.step();
+        backend->present();
       } else {
-        unsigned long long now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / freq);
-        last = now;
-        engine.step(dt > 0.1f ? 0.1f : dt);
+        window.runOnce();
       }
-      backend->present();
       ++frame;
     }
     if (!options->screenshot.empty() && !backend->saveScreenshot(options->screenshot)) code = 1;

@@ -56,7 +56,11 @@ void BM_FrameWithScreenOpen(benchmark::State& state) {
   }
   ui->LoadModule(name, Scene::canvasOf(name));
   scene.engine->stepFrames(60);
-  for (auto _ : state) scene.engine->step();
+  // Every frame drawn, as when something on the screen moves (an unchanged frame is not drawn at all).
+  for (auto _ : state) {
+    scene.backend->redrawNextFrame();
+    scene.engine->step();
+  }
 }
 BENCHMARK(BM_FrameWithScreenOpen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

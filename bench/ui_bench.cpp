@@ -96,7 +96,11 @@ void BM_UiDrawFrame(benchmark::State& state) {
   Headless h(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   buildScreen(h.engine);
   h.engine.step();
-  for (auto _ : state) h.engine.step();
+  // Every frame drawn, as when something on the screen moves (an unchanged frame is not drawn at all).
+  for (auto _ : state) {
+    h.backend->redrawNextFrame();
+    h.engine.step();
+  }
   state.counters["drawCalls"] = h.backend->drawCalls();
   state.counters["vertices"] = static_cast<double>(h.backend->drawList().vertices.size());
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
@@ -12,14 +14,39 @@
 namespace engine {
 namespace {
 
+struct Opened {
+  std::shared_ptr<AudioDevice> device;
+  std::string why;
+};
+
+Opened openSdl() {
+  Opened o;
+  o.device = SdlAudioDevice::open(&o.why);
+  return o;
+}
+
+// An SDL thread, not a std::thread: SDL frees what it keeps per thread only for its own.
+struct Opening {
+  SDL_Thread* thread = nullptr;
+  Opened result;
+  bool valid() const { return thread != nullptr; }
+  Opened get() {
+    SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
+    return std::move(result);
+  }
+};
+
 struct State {
   std::shared_ptr<AudioDevice> device;
   float volume = 1.f;
+  Opening opening;  // a background open under way
 };
 
 State& state() {
   static State s;
   static StaticReset reset([] {
+    if (state().opening.valid()) state().opening.get();
     state().device.reset();
     state().volume = 1.f;
   });
@@ -30,14 +57,26 @@ State& state() {
 
 AudioDevice& Audio::device() { return *deviceShared(); }
 
+void Audio::openInBackground() {
+  auto& s = state();
+  if (s.device || s.opening.valid()) return;
+  // Nothing else touches SDL's audio or the mixer until the first use joins it.
+  s.opening.thread = SDL_CreateThread(
+      [](void* into) {
+        static_cast<Opening*>(into)->result = openSdl();
+        return 0;
+      },
+      "audio open", &s.opening);
+}
+
 std::shared_ptr<AudioDevice> Audio::deviceShared() {
   auto& s = state();
   if (!s.device) {
-    std::string why;
-    if (auto sdl = SdlAudioDevice::open(&why)) {
-      s.device = std::move(sdl);
+    Opened o = s.opening.valid() ? s.opening.get() : openSdl();
+    if (o.device) {
+      s.device = std::move(o.device);
     } else {
-      Log::warning("audio: no sound device (" + why + "); the game runs without sound");
+      Log::warning("audio: no sound device (" + o.why + "); the game runs without sound");
       s.device = std::make_shared<NullAudioDevice>();
     }
     s.device->setVolume(s.volume);
@@ -47,6 +86,7 @@ std::shared_ptr<AudioDevice> Audio::deviceShared() {
 
 void Audio::setDevice(std::shared_ptr<AudioDevice> device) {
   auto& s = state();
+  if (s.opening.valid()) s.opening.get();  // the device put in place wins
   s.device = std::move(device);
   if (s.device) s.device->setVolume(s.volume);
 }

@@ -14,7 +14,11 @@ class AudioClip;
 
 class Audio {
  public:
-  // The device in use, opened now if there is none yet.
+  // Starts opening the sound device on another thread (SDL probing the audio
+  // drivers takes a tenth of a second on a machine without sound), so that the
+  // first frames need not wait; the first use of the device waits for it.
+  static void openInBackground();
+  // The device in use, opened now (or waited for) if there is none yet.
   static AudioDevice& device();
   static std::shared_ptr<AudioDevice> deviceShared();
   // Puts a device in place (tests install a NullAudioDevice); it takes the global volume.

@@ -4,8 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,69 +24,12 @@ static_assert(offsetof(engine::DrawVertex, u) == offsetof(SDL_Vertex, tex_coord)
 namespace engine {
 
 namespace {
-// SDL's software renderer copies an axis-aligned quad as a rectangle, taking the
-// corners from the first index of its two triangles and the index they share
-// across the diagonal. Starting anywhere but the top-left corner gives it a
-// negative size, and its flipped copy of a large downscaled texture (the table
-// felt, 1080 x 1920 on a 540 x 960 screen) reads out of bounds (SDL 2.26). So
-// each such quad is handed over from its top-left corner; except quads of a
-// one-pixel texture (untextured graphics), whose unflipped copy draws nothing
-// under a clip rectangle.
-//
-// Mesh effects (shadows, outlines) hand over their copies as loose triangles,
-// each with its own vertices; a quad is recognised by the corners' values, and
-// its indices are made shared so that SDL sees the quad too.
-bool sameVertex(const DrawVertex& a, const DrawVertex& b) {
-  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
-         a.a == b.a;
-}
-
-// The bounds of a quad's four corners, and whether each corner sits on them.
-struct Corners {
-  float minX, maxX, minY, maxY;
-  bool aligned;
-};
-Corners cornersOf(const DrawVertex* v, const int (&ring)[4]) {
-  Corners c{v[ring[0]].x, v[ring[0]].x, v[ring[0]].y, v[ring[0]].y, true};
-  for (int k : ring) {
-    c.minX = std::min(c.minX, v[k].x);
-    c.maxX = std::max(c.maxX, v[k].x);
-    c.minY = std::min(c.minY, v[k].y);
-    c.maxY = std::max(c.maxY, v[k].y);
-  }
-  for (int k : ring)
-    if ((v[k].x != c.minX && v[k].x != c.maxX) || (v[k].y != c.minY && v[k].y != c.maxY)) c.aligned = false;
-  return c;
-}
-
-// The (a b c)(c d a) of a quad at q, by index or by value; shares the indices.
-bool quadAt(const DrawVertex* v, int* q) {
-  if (q[3] != q[2] && !sameVertex(v[q[3]], v[q[2]])) return false;
-  if (q[5] != q[0] && !sameVertex(v[q[5]], v[q[0]])) return false;
-  q[3] = q[2];
-  q[5] = q[0];
-  return true;
-}
-
-void quadsFromTopLeft(const DrawVertex* v, const int* in, int count, std::vector<int>& out) {
-  out.assign(in, in + count);
-  for (int i = 0; i + 5 < count; i += 6) {
-    int* q = &out[static_cast<size_t>(i)];
-    if (!quadAt(v, q)) continue;
-    const int ring[4] = {q[0], q[1], q[2], q[4]};
-    const Corners box = cornersOf(v, ring);
-    int start = -1;
-    for (int j = 0; j < 4; ++j)
-      if (v[ring[j]].x == box.minX && v[ring[j]].y == box.minY) start = j;
-    if (!box.aligned || start <= 0) continue;
-    const int a = ring[start], b = ring[(start + 1) % 4], c = ring[(start + 2) % 4], d = ring[(start + 3) % 4];
-    q[0] = a;
-    q[1] = b;
-    q[2] = c;
-    q[3] = c;
-    q[4] = d;
-    q[5] = a;
-  }
+// A render node (Mesa's drivers) or the proprietary driver's device: a GPU to draw with.
+bool hasGpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
 }
 }  // namespace
 
@@ -105,12 +53,18 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
     if (why) *why = SDL_GetError();
     return nullptr;
   }
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (b->renderer_) {
-    b->vsync_ = true;
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGpu()) {
+    // Without a GPU the OpenGL driver is a rasteriser on the CPU: dearer than
+    // SDL's own renderer for this table, and some 60 MB of libraries. SDL's
+    // surface goes to the window as it is (not through OpenGL either).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else {
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    b->vsync_ = b->renderer_ != nullptr;
   }
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (SDL_RendererInfo info; b->renderer_ && SDL_GetRendererInfo(b->renderer_, &info) == 0)
+    Log::info(std::string("renderer: ") + info.name);
   if (!b->renderer_) {
     if (why) *why = SDL_GetError();
     return nullptr;
@@ -140,8 +94,7 @@ std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height, st
 }
 
 SdlBackend::~SdlBackend() {
-  for (auto& [id, t] : textures_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [id, t] : textures_) destroyViews(t);
   textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -150,6 +103,18 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::pump(Engine& engine) {
   if (!window_) return;
+  if (!wakeEvent_) {
+    // Work posted from another thread wakes a sleeping loop.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<unsigned>(-1)) {
+      const unsigned type = wakeEvent_;
+      engine.posts().setWaker([type] {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+      });
+    }
+  }
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
@@ -157,8 +122,20 @@ void SdlBackend::pump(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
         else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
-        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+          redraw_ = true;
+        } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+          redraw_ = true;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;
+      case SDL_RENDER_DEVICE_RESET:
+        // The renderer's copies are gone: upload every picture again.
+        for (auto& [id, t] : textures_) t.views = {};
+        textures_.clear();
+        redraw_ = true;
         break;
       case SDL_KEYDOWN:
         if (ev.key.repeat == 0 &&
@@ -190,136 +167,255 @@ void SdlBackend::pump(Engine& engine) {
   }
 }
 
-void SdlBackend::render(Engine& /*engine*/) {
+void SdlBackend::render(Engine& engine) {
+  now_ = engine.time().unscaledTime();
+  UiRenderer::build(building_, width_, height_);
+  changed_ = redraw_ || !building_.sameAs(drawList_);
+  // Once a second of the game's time, whether frames are drawn or the loop sleeps.
+  if (now_ - lastSweep_ >= 1.0) {
+    lastSweep_ = now_;
+    dropUnusedTextures();
+  }
+  if (!changed_) {
+    // The target still holds this picture; its textures are still in use.
+    for (const DrawCommand& c : drawList_.commands)
+      if (auto it = textures_.find(c.texture->id()); it != textures_.end()) it->second.lastUsed = now_;
+    ++framesSkipped_;
+    return;
+  }
+  redraw_ = false;
+  std::swap(drawList_, building_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 14, 70, 44, 255);
   SDL_RenderClear(renderer_);
   drawUi();
 }
 
-SDL_Texture* SdlBackend::upload(const std::shared_ptr<Texture>& tex) {
-  GpuTexture& g = textures_[tex->id()];
-  if (g.texture && g.version == tex->version()) return g.texture;
-  if (g.texture) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(g.texture, nullptr, nullptr, &w, &h);
-    if (w != tex->width() || h != tex->height()) {
-      SDL_DestroyTexture(g.texture);
-      g.texture = nullptr;
-    }
-  }
-  if (!g.texture) {
-    g.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
-    if (!g.texture) {
-      Log::error(std::string("texture upload failed: ") + SDL_GetError());
-      textures_.erase(tex->id());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-  }
-  SDL_SetTextureScaleMode(g.texture, tex->filter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_UpdateTexture(g.texture, nullptr, tex->pixels().data(), tex->width() * 4);
-  g.version = tex->version();
-  g.owner = tex;
-  return g.texture;
+void SdlBackend::waitForInput(float seconds) {
+  if (!window_ || seconds <= 0.f) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.f + 0.5f));
 }
 
+namespace {
+// The pixels of a picture as seen in one orientation: turned by 90° (its u along
+// the screen's y), mirrored along the screen's x and y. A rectangle drawn in that
+// orientation is then a plain copy, which SDL's software renderer places exactly
+// (its turned and mirrored copies land half a pixel off on odd sizes).
+std::vector<uint8_t> oriented(const std::vector<uint8_t>& px, int w, int h, int view, int* vw, int* vh) {
+  const bool turned = view & 4, flipX = view & 2, flipY = view & 1;
+  *vw = turned ? h : w;
+  *vh = turned ? w : h;
+  std::vector<uint8_t> out(px.size());
+  for (int y = 0; y < *vh; ++y)
+    for (int x = 0; x < *vw; ++x) {
+      const int sx = flipX ? *vw - 1 - x : x, sy = flipY ? *vh - 1 - y : y;
+      const int u = turned ? sy : sx, v = turned ? sx : sy;  // texel column and row
+      std::memcpy(&out[(static_cast<size_t>(y) * *vw + x) * 4u], &px[(static_cast<size_t>(v) * w + u) * 4u], 4);
+    }
+  return out;
+}
+
+// The orientation of a rectangle: which texture axis runs along the screen's x, and which way.
+int viewOf(const DrawPlan& plan, const DrawPlan::Item& it) {
+  const DrawVertex &tl = plan.vertices()[static_cast<size_t>(it.tl)], &tr = plan.vertices()[static_cast<size_t>(it.tr)],
+                   &bl = plan.vertices()[static_cast<size_t>(it.bl)];
+  if (it.kind == DrawPlan::Kind::Turned) return 4 | (tr.v < tl.v ? 2 : 0) | (bl.u < tl.u ? 1 : 0);
+  return (tr.u < tl.u ? 2 : 0) | (bl.v < tl.v ? 1 : 0);
+}
+}  // namespace
+
+size_t SdlBackend::textureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [id, g] : textures_)
+    for (SDL_Texture* t : g.views)
+      if (t) bytes += static_cast<size_t>(g.pixelW) * static_cast<size_t>(g.pixelH) * 4u;
+  return bytes;
+}
+
+void SdlBackend::destroyViews(GpuTexture& g) {
+  for (SDL_Texture*& t : g.views) {
+    if (t) SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+}
+
+// The picture at the size it is drawn at, in each orientation the frame draws it
+// in; its decoded pixels are let go once SDL holds them (a picture from a file
+// decodes again when it is needed).
+bool SdlBackend::upload(const std::shared_ptr<Texture>& tex, int wantW, int wantH, unsigned views) {
+  GpuTexture& g = textures_[tex->id()];
+  g.lastUsed = now_;
+  if (g.version != tex->version() || g.wantW != wantW || g.wantH != wantH) destroyViews(g);
+  unsigned missing = 0;
+  for (int k = 0; k < 8; ++k)
+    if ((views & (1u << k)) && !g.views[static_cast<size_t>(k)]) missing |= 1u << k;
+  if (!missing) return true;
+  if (!tex->preparePixels(wantW, wantH) || tex->pixels().empty()) {
+    destroyViews(g);
+    textures_.erase(tex->id());
+    return false;
+  }
+  const int pw = tex->pixelWidth(), ph = tex->pixelHeight();
+  for (int k = 0; k < 8; ++k) {
+    if (!(missing & (1u << k))) continue;
+    int vw = pw, vh = ph;
+    std::vector<uint8_t> turned;
+    if (k != 0) turned = oriented(tex->pixels(), pw, ph, k, &vw, &vh);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, vw, vh);
+    if (!t) {
+      Log::error(std::string("texture upload failed: ") + SDL_GetError());
+      continue;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, tex->filter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_UpdateTexture(t, nullptr, k == 0 ? tex->pixels().data() : turned.data(), vw * 4);
+    g.views[static_cast<size_t>(k)] = t;
+  }
+  g.version = tex->version();
+  g.wantW = wantW;
+  g.wantH = wantH;
+  g.pixelW = pw;
+  g.pixelH = ph;
+  g.owner = tex;
+  tex->releasePixels();
+  return true;
+}
+
+// SDL's copies of pictures nobody holds any more, or that no frame has drawn for
+// a while (the old deck after a change of face), are let go; a picture drawn
+// again is uploaded again.
 void SdlBackend::dropUnusedTextures() {
+  bool dropped = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.owner.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.owner.expired() || now_ - it->second.lastUsed > kEvictAfterSeconds) {
+      destroyViews(it->second);
       it = textures_.erase(it);
+      dropped = true;
     } else {
       ++it;
     }
   }
+#ifdef __GLIBC__
+  // A card's pixels (some 50 KB) live in the heap, not in a mapping of their own, so
+  // the allocator would keep what they freed; hand it back (a change of deck frees megabytes).
+  if (dropped) malloc_trim(0);
+#endif
 }
 
 void SdlBackend::drawUi() {
-  UiRenderer::build(drawList_, width_, height_);
   drawCalls_ = 0;
-  for (const DrawCommand& c : drawList_.commands) {
+  plan_.classify(drawList_, planOptions_);
+  const size_t n = drawList_.commands.size();
+  std::vector<unsigned> views(n, 0u);
+  for (const DrawPlan::Item& it : plan_.items())
+    views[static_cast<size_t>(it.command)] |= it.kind == DrawPlan::Kind::Triangles ? 1u : 1u << viewOf(plan_, it);
+  ready_.assign(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    const DrawCommand& c = drawList_.commands[i];
     if (!c.texture || c.indexCount < 3) continue;
-    SDL_Texture* t = upload(c.texture);
-    if (!t) continue;
-    if (c.clipped) {
-      SDL_Rect r{c.clipX, c.clipY, c.clipW, c.clipH};
-      SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-    // Whole pixels: SDL draws an axis-aligned quad as a rectangle copy of its own
-    // rounding, so the slices of a sliced image at fractional edges left one-pixel
-    // seams between them. Shared edges now round to the same pixel.
-    const DrawVertex* from = &drawList_.vertices[static_cast<size_t>(c.firstVertex)];
-    vertices_.assign(from, from + c.vertexCount);
-    for (DrawVertex& v : vertices_) {
-      v.x = std::floor(v.x + 0.5f);
-      v.y = std::floor(v.y + 0.5f);
-    }
-    const DrawVertex* verts = vertices_.data();
-    const int* indices = &drawList_.indices[static_cast<size_t>(c.firstIndex)];
-    if (c.texture->width() == 1 && c.texture->height() == 1) {
-      drawFlat(t, *c.texture, verts, c.vertexCount, indices, c.indexCount);
-      continue;
-    }
-    quadsFromTopLeft(verts, indices, c.indexCount, indices_);
-    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(verts), c.vertexCount, indices_.data(),
-                       c.indexCount);
-    ++drawCalls_;
+    int w = 0, h = 0;
+    plan_.exactSize(c.texture.get(), &w, &h);
+    if (w <= 0 || h <= 0 || !c.texture->reloadable()) c.texture->wantedPixelSize(&w, &h);
+    ready_[i] = upload(c.texture, w, h, views[i]);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (++frames_ % 120 == 0) dropUnusedTextures();
-}
+  plan_.cull(drawList_);
 
-// Untextured graphics (a one-pixel texture): an axis-aligned quad of one colour
-// is a filled rectangle, which SDL's software renderer blends far faster than
-// it rasterises the two triangles (a full-screen dimming mask cost tens of
-// milliseconds). Everything else keeps its triangles, in order.
-void SdlBackend::drawFlat(SDL_Texture* t, const Texture& tex, const DrawVertex* v, int vertexCount, const int* in,
-                          int count) {
-  static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
-  const uint8_t* texel = tex.pixels().size() >= 4 ? tex.pixels().data() : kWhite;
-  indices_.clear();
-  quad_.resize(6);
+  const auto& verts = plan_.vertices();
+  const auto& idx = plan_.indices();
+  int batchCommand = -1, clipCommand = -1;
   auto flush = [&] {
     if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(v), vertexCount, indices_.data(),
-                       static_cast<int>(indices_.size()));
-    ++drawCalls_;
+    SDL_Texture* t = textures_[drawList_.commands[static_cast<size_t>(batchCommand)].texture->id()].views[0];
+    if (t) {
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(verts.data()),
+                         static_cast<int>(verts.size()), indices_.data(), static_cast<int>(indices_.size()));
+      ++drawCalls_;
+    }
     indices_.clear();
   };
-  for (int i = 0; i < count;) {
-    int* q = quad_.data();
-    std::copy(in + i, in + std::min(i + 6, count), q);
-    bool rect = i + 5 < count && quadAt(v, q);
-    SDL_FRect r{};
-    if (rect) {
-      const int ring[4] = {q[0], q[1], q[2], q[4]};
-      const Corners box = cornersOf(v, ring);
-      const DrawVertex& a = v[ring[0]];
-      for (int k : ring)
-        if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) rect = false;
-      // Opposite corners apart on both axes: a rectangle, not a degenerate strip.
-      if (!box.aligned || v[ring[0]].x == v[ring[2]].x || v[ring[0]].y == v[ring[2]].y) rect = false;
-      r = {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+  for (const DrawPlan::Item& it : plan_.items()) {
+    if (it.culled || !ready_[static_cast<size_t>(it.command)]) continue;
+    if (it.command != batchCommand) flush();
+    batchCommand = it.command;
+    if (it.command != clipCommand) {
+      const DrawCommand& c = drawList_.commands[static_cast<size_t>(it.command)];
+      SDL_Rect r{c.clipX, c.clipY, c.clipW, c.clipH};
+      SDL_RenderSetClipRect(renderer_, c.clipped ? &r : nullptr);
+      clipCommand = it.command;
     }
-    if (!rect) {
-      indices_.insert(indices_.end(), q, q + std::min(3, count - i));
-      i += 3;
+    if (it.kind == DrawPlan::Kind::Triangles) {
+      indices_.insert(indices_.end(), idx.begin() + it.firstIndex, idx.begin() + it.firstIndex + it.indexCount);
       continue;
     }
     flush();
-    const DrawVertex& a = v[q[0]];
-    auto mod = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
+    copyRectangle(it);
+  }
+  flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// A rectangle (or its visible pieces) as plain copies of the picture's view in
+// the rectangle's orientation; a one-pixel texture (untextured graphics) as
+// filled rectangles, which SDL blends far faster than it rasterises triangles.
+void SdlBackend::copyRectangle(const DrawPlan::Item& it) {
+  const DrawCommand& c = drawList_.commands[static_cast<size_t>(it.command)];
+  const Texture& tex = *c.texture;
+  const DrawVertex& a = plan_.vertices()[static_cast<size_t>(it.tl)];
+  const GpuTexture& g = textures_[tex.id()];
+  const DrawPlan::Box whole = it.box;
+  const DrawPlan::Box* pieces = it.trimmed ? &plan_.pieces()[static_cast<size_t>(it.firstPiece)] : &whole;
+  const int count = it.trimmed ? it.pieceCount : 1;
+  auto mod = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
+  if (g.pixelW == 1 && g.pixelH == 1) {
+    static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+    const uint8_t* texel = tex.hasPixels() ? tex.pixels().data() : kWhite;
     const uint8_t alpha = mod(a.a, texel[3]);
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, mod(a.r, texel[0]), mod(a.g, texel[1]), mod(a.b, texel[2]), alpha);
-    SDL_RenderFillRectF(renderer_, &r);
-    ++drawCalls_;
-    i += 6;
+    for (int k = 0; k < count; ++k) {
+      const DrawPlan::Box& p = pieces[k];
+      SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+      SDL_RenderFillRect(renderer_, &r);
+      ++drawCalls_;
+    }
+    return;
   }
-  flush();
+  const int view = viewOf(plan_, it);
+  SDL_Texture* t = g.views[static_cast<size_t>(view)];
+  if (!t) return;
+  SDL_SetTextureColorMod(t, a.r, a.g, a.b);
+  SDL_SetTextureAlphaMod(t, a.a);
+  const Texture::UvRect core = tex.opaqueCore();
+  const bool turned = view & 4;
+  // The view's size along the screen's x and y.
+  const float sizeX = static_cast<float>(turned ? g.pixelH : g.pixelW);
+  const float sizeY = static_cast<float>(turned ? g.pixelW : g.pixelH);
+  for (int k = 0; k < count; ++k) {
+    const DrawPlan::Box& p = pieces[k];
+    const float x0 = static_cast<float>(p.x0), y0 = static_cast<float>(p.y0);
+    const float x1 = static_cast<float>(p.x1), y1 = static_cast<float>(p.y1);
+    const float ua = plan_.uAt(it, x0, y0), ub = plan_.uAt(it, x1, y1);
+    const float va = plan_.vAt(it, x0, y0), vb = plan_.vAt(it, x1, y1);
+    // Texture coordinates along the screen's axes, then as view pixels (a mirrored axis counts from its end).
+    const float ta = turned ? va : ua, tb = turned ? vb : ub, sa = turned ? ua : va, sb = turned ? ub : vb;
+    const float xa = (view & 2) ? (1.f - ta) * sizeX : ta * sizeX, xb = (view & 2) ? (1.f - tb) * sizeX : tb * sizeX;
+    const float ya = (view & 1) ? (1.f - sa) * sizeY : sa * sizeY, yb = (view & 1) ? (1.f - sb) * sizeY : sb * sizeY;
+    SDL_Rect src;
+    src.x = static_cast<int>(std::lround(std::min(xa, xb)));
+    src.y = static_cast<int>(std::lround(std::min(ya, yb)));
+    src.w = std::max(1, static_cast<int>(std::lround(std::max(xa, xb))) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(std::max(ya, yb))) - src.y);
+    // Inside the opaque core there is nothing to blend.
+    const float u0 = std::min(ua, ub), u1 = std::max(ua, ub), v0 = std::min(va, vb), v1 = std::max(va, vb);
+    const bool solid = a.a == 255 && u0 >= core.u0 && u1 <= core.u1 && v0 >= core.v0 && v1 <= core.v1;
+    SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+    SDL_RenderCopy(renderer_, t, &src, &dst);
+    ++drawCalls_;
+  }
 }
 
 void SdlBackend::present() {

@@ -2,12 +2,14 @@
 // The SDL2 backends: a resizable window with an accelerated (or software)
 // renderer, and a headless offscreen target on the software renderer. Both
 // draw the same frame and write PNG screenshots.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/DrawPlan.h"
 #include "engine/core/Backend.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -29,6 +31,8 @@ class SdlBackend : public Backend {
   void pump(Engine& engine) override;
   void render(Engine& engine) override;
   void present() override;
+  bool frameChanged() const override { return changed_; }
+  void waitForInput(float seconds) override;
   bool saveScreenshot(const std::filesystem::path& file) override;
   bool readFrame(FramePixels& out) override;
   int width() const override { return width_; }
@@ -39,20 +43,41 @@ class SdlBackend : public Backend {
   SDL_Window* window() const { return window_; }
   // The UI geometry of the last frame (for tests and benchmarks).
   const DrawList& drawList() const { return drawList_; }
-  // SDL_RenderGeometry calls in the last frame.
+  // What the last drawn frame drew (rectangles, triangles, what was culled).
+  const DrawPlan& plan() const { return plan_; }
+  // Rectangle copies and overdraw culling, both on by default; benchmarks turn them off to measure them.
+  void setPlanOptions(DrawPlan::Options options) {
+    planOptions_ = options;
+    redraw_ = true;
+  }
+  // SDL's copies of pictures kept in memory.
+  size_t texturesHeld() const { return textures_.size(); }
+  // Draws the next frame even if it equals the one on screen (benchmarks of drawing).
+  void redrawNextFrame() { redraw_ = true; }
+  // Bytes of pixels in those copies.
+  size_t textureBytes() const;
+  // A picture no frame has drawn for this long gives up SDL's copy.
+  static constexpr double kEvictAfterSeconds = 3.0;
+  // SDL draw calls in the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
+  // Frames whose draw list equalled the one on screen, so nothing was drawn.
+  unsigned long long framesSkipped() const { return framesSkipped_; }
 
  private:
   struct GpuTexture {
-    SDL_Texture* texture = nullptr;
+    std::array<SDL_Texture*, 8> views{};  // by orientation: 4 turned, 2 mirrored in x, 1 mirrored in y
     unsigned version = 0;
+    int wantW = 0, wantH = 0;    // the size asked for
+    int pixelW = 0, pixelH = 0;  // the size uploaded
+    double lastUsed = 0.0;       // unscaled seconds
     std::weak_ptr<Texture> owner;
   };
   SdlBackend() = default;
-  SDL_Texture* upload(const std::shared_ptr<Texture>& texture);
+  bool upload(const std::shared_ptr<Texture>& texture, int wantW, int wantH, unsigned views);
+  static void destroyViews(GpuTexture& g);
   void dropUnusedTextures();
   void drawUi();
-  void drawFlat(SDL_Texture* t, const Texture& tex, const DrawVertex* v, int vertexCount, const int* in, int count);
+  void copyRectangle(const DrawPlan::Item& item);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -62,13 +87,20 @@ class SdlBackend : public Backend {
   bool vsync_ = false;
   unsigned long long lastFrameTicks_ = 0;
   int refreshRate_ = 60;
-  DrawList drawList_;
-  std::vector<int> indices_;          // one command's indices as SDL gets them
-  std::vector<DrawVertex> vertices_;  // one command's vertices as SDL gets them
-  std::vector<int> quad_;             // the six indices under test as a flat rectangle
+  DrawList drawList_;  // on screen
+  DrawList building_;  // the frame being built, swapped in when it differs
+  bool changed_ = true;
+  bool redraw_ = true;  // the window lost its picture (shown, resized, device reset)
+  unsigned long long framesSkipped_ = 0;
+  unsigned wakeEvent_ = 0;
+  DrawPlan plan_;
+  DrawPlan::Options planOptions_;
+  std::vector<bool> ready_;  // per command of the frame: its texture is uploaded
+  std::vector<int> indices_;       // the triangles of one batch
   int drawCalls_ = 0;
   std::unordered_map<uint64_t, GpuTexture> textures_;
-  unsigned long long frames_ = 0;
+  double now_ = 0.0;
+  double lastSweep_ = 0.0;
 };
 
 }  // namespace engine

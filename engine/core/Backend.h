@@ -25,6 +25,11 @@ class Backend {
   virtual void render(Engine& engine) = 0;
   // Shows the frame and waits for the next one (vsync or a limiter); headless returns at once.
   virtual void present() = 0;
+  // Whether the last render() changed the picture; a backend that finds the
+  // frame's draw list equal to the one on screen skips drawing and answers false.
+  virtual bool frameChanged() const { return true; }
+  // Blocks until input (or posted work) arrives or the seconds have passed; headless returns at once.
+  virtual void waitForInput(float /*seconds*/) {}
   virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
   // The whole frame last drawn, read back after render() (routines waiting for
   // the end of the frame run then); false when it cannot be read.

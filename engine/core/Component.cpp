@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/LookupError.h"
 #include "engine/core/Object.h"
@@ -8,6 +10,8 @@ namespace engine {
 
 Component::Component() : life_(std::make_shared<char>(0)) {}
 Component::~Component() = default;
+
+float Component::secondsUntilDue() const { return std::numeric_limits<float>::infinity(); }
 
 bool Component::isDestroyed() const { return destroyed_ || (object_ && object_->isDestroyed()); }
 

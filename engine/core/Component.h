@@ -53,6 +53,11 @@ class Component {
 
   // The phase in which onUpdate runs; read once when the component is added.
   virtual Phase updatePhase() const { return Phase::Update; }
+  // Seconds until this component's onUpdate next changes something by itself
+  // (an animation in progress: 0; a timer: its time left). The default, infinity,
+  // means it only reacts to input and to other objects; the idle window loop
+  // sleeps while every component, routine and system answers more than a frame.
+  virtual float secondsUntilDue() const;
 
  protected:
   virtual void onCreate() {}

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <cassert>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -222,6 +223,7 @@ size_t Engine::routineCount() const {
 // Resumes a routine until its next wait; a finished nested routine hands back to
 // its parent within the same step.
 void Engine::advanceRoutine(RoutineEntry* r) {
+  noteActivity();
   r->executing = true;
   while (!r->dead) {
     bool more = false;
@@ -334,6 +336,7 @@ void Engine::step(float unscaledDelta) {
 
   // Input: posted work, raw input, focus.
   input_.beginFrame();
+  if (!input_.pointerEvents().empty() || input_.backKeyDown() || posts_.pending() > 0) noteActivity();
   posts_.drain();
   auto changes = std::move(focusChanges_);
   focusChanges_.clear();
@@ -368,6 +371,35 @@ void Engine::step(float unscaledDelta) {
   runComponents(Phase::Render);
   if (backend_) backend_->render(*this);
   runEndOfFrameRoutines();
+}
+
+float Engine::secondsUntilDue() const {
+  constexpr float kNever = std::numeric_limits<float>::infinity();
+  if (activityFrame_ == time_.frameCount() || pendingDestroys_ || !focusChanges_.empty() || posts_.pending() > 0 ||
+      input_.hasPending() || scenes_.loading())
+    return 0.f;
+  float due = kNever;
+  const float scale = time_.timeScale();
+  for (const auto& r : routines_) {
+    if (r->dead) continue;
+    switch (r->wait.kind) {
+      case Wait::Kind::Seconds:
+        if (scale > 0.f) due = std::min(due, (r->wait.duration - r->elapsed) / scale);
+        break;
+      case Wait::Kind::UnscaledSeconds: due = std::min(due, r->wait.duration - r->elapsed); break;
+      default: return 0.f;  // every frame: the next frame, a condition, a nested start
+    }
+  }
+  for (const auto& list : systems_)
+    for (const System* s : list) due = std::min(due, s->secondsUntilDue());
+  for (const Component* c : allComponents_) {
+    if (!c || c->destroyed_ || !c->created_) continue;
+    if (!c->isActiveAndEnabled()) continue;
+    if (!c->started_) return 0.f;
+    due = std::min(due, c->secondsUntilDue());
+    if (due <= 0.f) return 0.f;
+  }
+  return std::max(due, 0.f);
 }
 
 bool Engine::openURL(const std::string& url) {

@@ -117,6 +117,17 @@ class Engine {
     return pred();
   }
 
+  // Seconds until the next step would change anything by itself: 0 while
+  // something moves, polls a condition or waits for its first frame, the time
+  // to the nearest timer (routine waits, component and system timers)
+  // otherwise, infinity when only input can. The window loop sleeps on it;
+  // fixed-step runs never ask.
+  float secondsUntilDue() const;
+  // Something ran this frame that later code may react to on the next one (a
+  // delayed call fired, a state was entered, input or posted work arrived): the
+  // next frame is due at once, so that a flag set now is seen without a sleep.
+  void noteActivity() { activityFrame_ = time_.frameCount(); }
+
   // Window focus; components hear it in the next Input phase.
   void setFocus(bool focused);
   bool focused() const { return focused_; }
@@ -162,6 +173,7 @@ class Engine {
   std::vector<bool> focusChanges_;
   bool quit_ = false;
   bool tearingDown_ = false;
+  int64_t activityFrame_ = -1;
 };
 
 template <class T>

@@ -24,6 +24,8 @@ class Input {
   }
   // Whether the back key (Escape, Backspace, the phone's back) went down this frame.
   bool backKeyDown() const { return backKeyThisFrame_; }
+  // Events pushed and not yet taken by a frame.
+  bool hasPending() const { return !pointers_.empty() || backKey_; }
   const std::vector<PointerEvent>& pointerEvents() const { return pointersThisFrame_; }
   bool multiTouchEnabled() const { return multiTouch_; }
   void setMultiTouchEnabled(bool on) { multiTouch_ = on; }

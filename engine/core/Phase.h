@@ -23,6 +23,9 @@ class System {
  public:
   virtual ~System() = default;
   virtual void tick(Engine& engine) = 0;
+  // Seconds until the next tick would change something by itself; 0 (the
+  // default) when every frame may, infinity when only input can.
+  virtual float secondsUntilDue() const { return 0.f; }
 };
 
 }  // namespace engine

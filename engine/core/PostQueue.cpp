@@ -5,8 +5,18 @@
 namespace engine {
 
 void PostQueue::post(std::function<void()> work) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(work));
+    wake = waker_;
+  }
+  if (wake) wake();
+}
+
+void PostQueue::setWaker(std::function<void()> waker) {
   std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(work));
+  waker_ = std::move(waker);
 }
 
 void PostQueue::drain() {

@@ -13,9 +13,13 @@ class PostQueue {
   // Runs everything posted so far, in order; work posted meanwhile waits a frame.
   void drain();
   size_t pending() const;
+  // Called (on the posting thread) after each post: the window backend wakes its
+  // sleeping frame loop with it.
+  void setWaker(std::function<void()> waker);
 
  private:
   mutable std::mutex mutex_;
+  std::function<void()> waker_;
   std::vector<std::function<void()>> queue_;
 };
 

@@ -32,6 +32,8 @@ class SceneManager {
   // Switches during the Destroy phase of a later frame, when allowed.
   std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
   const std::string& activeScene() const { return active_; }
+  // A background load is under way.
+  bool loading() const { return pending_ != nullptr; }
   int activeSceneId() const { return activeId_; }
 
   // Engine: advances a pending asynchronous load.

@@ -1,5 +1,7 @@
 #include "engine/particles/UiParticleSystem.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -178,6 +180,10 @@ void UiParticleSystem::onDisable() {
   // A hidden effect starts afresh when it is shown again.
   stop(true);
   Graphic::onDisable();
+}
+
+float UiParticleSystem::secondsUntilDue() const {
+  return isPlaying() ? 0.f : std::numeric_limits<float>::infinity();
 }
 
 void UiParticleSystem::onUpdate() {

@@ -104,6 +104,7 @@ class UiParticleSystem : public Graphic {
   void onEnable() override;
   void onDisable() override;
   void onUpdate() override;
+  float secondsUntilDue() const override;
   void onPopulateMesh(VertexHelper& vh) override;
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 
@@ -64,6 +66,13 @@ void TweenManager::tick(Engine& engine) {
     t->advance(t->unscaled_ ? udt : dt);
   }
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_ || t->parent_; });
+}
+
+float TweenManager::secondsUntilDue() const {
+  const bool scaledRuns = engine_ && engine_->time().timeScale() > 0.f;
+  for (const auto& t : tweens_)
+    if (t->isPlaying() && !t->parent_ && (t->unscaled_ || scaledRuns)) return 0.f;
+  return std::numeric_limits<float>::infinity();
 }
 
 std::vector<TweenPtr> TweenManager::live(TweenGroup group) const {

@@ -24,6 +24,8 @@ class TweenManager : public System {
   // Takes a new top-level tween into the schedule.
   void add(TweenPtr tween);
   void tick(Engine& engine) override;
+  // 0 while a tween plays (a delayed one included), infinity otherwise.
+  float secondsUntilDue() const override;
 
   // Group-wide control; each returns how many tweens it reached.
   int killAll(TweenGroup group, bool complete);

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,8 @@ struct EventSystem::Tick : System {
   EventSystem* owner;
   explicit Tick(EventSystem* o) : owner(o) {}
   void tick(Engine&) override { owner->process(); }
+  // Only input moves it, and input wakes the loop anyway.
+  float secondsUntilDue() const override { return std::numeric_limits<float>::infinity(); }
 };
 
 EventSystem::EventSystem() = default;

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -232,6 +234,11 @@ void ScrollRect::onDrag(PointerEventData& e) {
 }
 
 void ScrollRect::onEndDrag(PointerEventData&) { dragging_ = false; }
+
+// Coasting after a drag; a spring back shows up as a changed frame, which keeps the loop awake.
+float ScrollRect::secondsUntilDue() const {
+  return !dragging_ && (velocity_.x != 0.f || velocity_.y != 0.f) ? 0.f : std::numeric_limits<float>::infinity();
+}
 
 void ScrollRect::onUpdate() {
   auto* c = content();

@@ -68,6 +68,7 @@ class ScrollRect : public Component,
  protected:
   void onEnable() override;
   void onUpdate() override;
+  float secondsUntilDue() const override;
   void onFirstFrame() override;
 
  private:

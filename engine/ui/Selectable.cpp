@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -58,6 +60,8 @@ void Selectable::refreshState(bool instant) {
   fadeLength_ = colors_.fadeDuration;
   fading_ = true;
 }
+
+float Selectable::secondsUntilDue() const { return fading_ ? 0.f : std::numeric_limits<float>::infinity(); }
 
 void Selectable::onUpdate() {
   if (isInteractable() != lastInteractable_) refreshState(false);

@@ -51,6 +51,7 @@ class Selectable : public Component,
   void onEnable() override;
   void onDisable() override;
   void onUpdate() override;
+  float secondsUntilDue() const override;
   // Applies the tint of the current state (at once or fading).
   void refreshState(bool instant);
 

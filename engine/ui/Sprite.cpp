@@ -10,6 +10,8 @@ std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Rect re
   s->rect_ = rect;
   s->pivot_ = pivot;
   s->pixelsPerUnit_ = pixelsPerUnit > 0.f ? pixelsPerUnit : 100.f;
+  // Art of 200 pixels per unit is drawn at half its size on a canvas of the reference size.
+  if (s->texture_) s->texture_->noteArtScale(100.f / s->pixelsPerUnit_);
   s->border_ = border;
   return s;
 }

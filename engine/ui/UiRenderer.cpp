@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -132,6 +133,23 @@ uint8_t mul8(uint8_t v, float f) { return static_cast<uint8_t>(std::clamp(std::l
 
 }  // namespace
 
+bool DrawList::sameAs(const DrawList& o) const {
+  if (width != o.width || height != o.height || vertices.size() != o.vertices.size() ||
+      indices.size() != o.indices.size() || commands.size() != o.commands.size())
+    return false;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand &a = commands[i], &b = o.commands[i];
+    if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.firstVertex != b.firstVertex ||
+        a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount ||
+        a.clipped != b.clipped || a.clipX != b.clipX || a.clipY != b.clipY || a.clipW != b.clipW || a.clipH != b.clipH)
+      return false;
+  }
+  // Byte-wise: a vertex is plain floats and bytes, and a frame built from the same state repeats them exactly.
+  return (vertices.empty() ||
+          std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(DrawVertex)) == 0) &&
+         (indices.empty() || std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0);
+}
+
 std::vector<DrawItem> UiRenderer::drawOrder() {
   std::vector<DrawItem> out;
   for (Canvas* layer : Canvas::layers()) {
@@ -150,6 +168,11 @@ void UiRenderer::build(DrawList& list, int screenWidth, int screenHeight) {
   list.width = screenWidth;
   list.height = screenHeight;
   const float H = static_cast<float>(screenHeight);
+  // Pictures are decoded for the largest canvas scale on screen.
+  float content = 0.f;
+  for (Canvas* layer : Canvas::layers())
+    if (layer->isRootCanvas() && layer->isActiveAndEnabled()) content = std::max(content, layer->scaleFactor());
+  if (content > 0.f) Texture::setContentScale(content);
   std::vector<UIVertex> tris;
   for (const DrawItem& item : drawOrder()) {
     Graphic* g = item.graphic;
@@ -192,6 +215,7 @@ void UiRenderer::build(DrawList& list, int screenWidth, int screenHeight) {
     if (!same) {
       DrawCommand c;
       c.texture = texture;
+      c.textureVersion = texture->version();
       c.firstVertex = static_cast<int>(list.vertices.size());
       c.firstIndex = static_cast<int>(list.indices.size());
       c.clipped = item.clipped;

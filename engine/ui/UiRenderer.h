@@ -25,6 +25,7 @@ struct DrawVertex {
 
 struct DrawCommand {
   std::shared_ptr<Texture> texture;
+  unsigned textureVersion = 0;  // the texture's version when the list was built
   int firstVertex = 0;
   int vertexCount = 0;
   int firstIndex = 0;  // indices count from the command's first vertex, three per triangle
@@ -45,6 +46,8 @@ struct DrawList {
     indices.clear();
     commands.clear();
   }
+  // The same picture: same size, geometry, textures (and their versions) and clips.
+  bool sameAs(const DrawList& other) const;
 };
 
 // A graphic in drawing order, with what its ancestors add.

@@ -1,5 +1,6 @@
 #include "framework/fsm/State.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/fsm/MonoHelper.h"
 #include "framework/tool/DelegeteTool.h"
@@ -85,6 +86,8 @@ bool State::MeetConditions(const ConditionList& conditions) {
 }
 
 void State::EnterState() {
+  // The machine may move on again at its next tick: keep the window loop awake for it.
+  if (engine::Engine::hasCurrent()) engine::Engine::current().noteActivity();
   if (!OnStateEnter.empty()) OnStateEnter.invoke(this);
   MonoHelper::instance()->AddUpdateEventState(this);
   isRun = true;

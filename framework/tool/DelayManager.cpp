@@ -1,5 +1,8 @@
 #include "framework/tool/DelayManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/LookupError.h"
 #include "engine/core/StaticResets.h"
@@ -45,6 +48,7 @@ void DelayManager::DelayFun::Run(float deltaTime) {
       }
     }
     const uint64_t gen = generation;
+    if (engine::Engine::hasCurrent()) engine::Engine::current().noteActivity();
     if (callBack) {
       // Keep the callback alive while it runs, even if it stops this entry.
       Action cb = callBack;
@@ -172,6 +176,18 @@ size_t DelayManager::PendingCount() const {
   size_t n = 0;
   for (auto& f : runList) n += f->IsRun() ? 1 : 0;
   return n;
+}
+
+float DelayManager::secondsUntilDue() const {
+  float due = std::numeric_limits<float>::infinity();
+  const float scale = engine().time().timeScale();
+  for (const auto& f : runList) {
+    if (!f->IsRun() || (f->IsPause() && !f->IgnorePause())) continue;
+    if (f->Timer() > f->Delay()) return 0.f;
+    // A little past the delay, so that the tick after the wake finds it passed.
+    if (scale > 0.f) due = std::min(due, (f->Delay() - f->Timer()) / scale + 1e-3f);
+  }
+  return due;
 }
 
 void DelayManager::onUpdate() {

@@ -36,6 +36,7 @@ class DelayManager : public engine::Component {
     float Timer() const { return timer; }
     unsigned Loop() const { return loop; }
     bool IsPause() const { return isPause; }
+    bool IgnorePause() const { return ignorePause; }
     uint64_t Generation() const { return generation; }
 
    private:
@@ -92,6 +93,9 @@ class DelayManager : public engine::Component {
  protected:
   void onCreate() override;
   void onUpdate() override;
+  // The time until the nearest pending call is due to fire (a call fires on the
+  // tick after its timer has passed its delay).
+  float secondsUntilDue() const override;
   void onDestroy() override;
 
  private:

@@ -70,10 +70,6 @@ std::string Seat(const char* format, int seat) {
   return s;
 }
 
-void PlaySound(SoundType type) {
-  if (SoundManager::instance) SoundManager::instance->PlaySound(type);
-}
-
 int PassedCount() {
   int n = 0;
   for (PlayerInfo* p : players())

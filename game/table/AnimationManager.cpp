@@ -16,6 +16,7 @@
 #include "framework/effects/ParticleManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tool/DelayManager.h"
+#include "framework/tool/SystemDefine.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
 #include "framework/ui/UIWidget.h"
@@ -60,8 +61,8 @@ constexpr Vec2 kPanelHeadPos[4] = {{343.f, -147.f}, {115.f, -98.f}, {115.f, -98.
 
 GameModule* AnimationManager::gameModule() {
   if (auto* kept = gameModule_.get()) return dynamic_cast<GameModule*>(kept);
-  // Model-only runs (the arena, the rules tests) have no table and no canvases.
-  if (!GameLinks::HasGameModule()) return nullptr;
+  // Model-only runs (the arena, the rules tests) have no canvases, hence no table.
+  if (!KorvaneFrame::Tool::SystemDefine::CanvasAt(0)) return nullptr;
   KorvaneFrame::UI::UIModuleBase* found = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("GameModule");
   auto* table = dynamic_cast<GameModule*>(found);
   if (table) gameModule_ = found->weakAs(found);

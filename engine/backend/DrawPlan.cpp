@@ -1,0 +1,296 @@
+#include "engine/backend/DrawPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Texture.h"
+
+namespace engine {
+namespace {
+
+// More pieces than this and a rectangle is drawn whole: the overdraw saved no
+// longer pays for the extra copies.
+constexpr size_t kMaxPieces = 12;
+
+bool sameVertex(const DrawVertex& a, const DrawVertex& b) {
+  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
+         a.a == b.a;
+}
+bool sameColour(const DrawVertex& a, const DrawVertex& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The (a b c)(c d a) of a quad, by index or by value (mesh effects hand over
+// loose triangles); makes the indices shared.
+bool quadAt(const std::vector<DrawVertex>& v, int* q) {
+  if (q[3] != q[2] && !sameVertex(v[q[3]], v[q[2]])) return false;
+  if (q[5] != q[0] && !sameVertex(v[q[5]], v[q[0]])) return false;
+  q[3] = q[2];
+  q[5] = q[0];
+  return true;
+}
+
+DrawPlan::Box intersect(const DrawPlan::Box& a, const DrawPlan::Box& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+bool contains(const DrawPlan::Box& outer, const DrawPlan::Box& inner) {
+  return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+// What is left of p outside c: up to four boxes (above, below, left, right).
+void subtract(const DrawPlan::Box& p, const DrawPlan::Box& c, std::vector<DrawPlan::Box>& out) {
+  const DrawPlan::Box in = intersect(p, c);
+  if (in.empty()) {
+    out.push_back(p);
+    return;
+  }
+  if (p.y0 < in.y0) out.push_back({p.x0, p.y0, p.x1, in.y0});
+  if (in.y1 < p.y1) out.push_back({p.x0, in.y1, p.x1, p.y1});
+  if (p.x0 < in.x0) out.push_back({p.x0, in.y0, in.x0, in.y1});
+  if (in.x1 < p.x1) out.push_back({in.x1, in.y0, p.x1, in.y1});
+}
+
+long long area(const DrawPlan::Box& b) {
+  return b.empty() ? 0 : static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
+bool nearWhole(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
+
+}  // namespace
+
+void DrawPlan::classify(const DrawList& list, Options options) {
+  options_ = options;
+  screenW_ = list.width;
+  screenH_ = list.height;
+  vertices_ = list.vertices;
+  // Whole pixels: shared edges of neighbouring quads (the slices of a sliced image) round alike.
+  for (DrawVertex& v : vertices_) {
+    v.x = std::floor(v.x + 0.5f);
+    v.y = std::floor(v.y + 0.5f);
+  }
+  indices_.clear();
+  items_.clear();
+  pieces_.clear();
+  exact_.clear();
+  for (size_t ci = 0; ci < list.commands.size(); ++ci) {
+    const DrawCommand& c = list.commands[ci];
+    const int* in = &list.indices[static_cast<size_t>(c.firstIndex)];
+    for (int i = 0; i < c.indexCount;) {
+      int q[6];
+      const int n = std::min(6, c.indexCount - i);
+      for (int k = 0; k < n; ++k) q[k] = in[i + k] + c.firstVertex;
+      if (n == 6 && quadAt(vertices_, q)) {
+        addQuad(list, static_cast<int>(ci), q);
+        i += 6;
+        continue;
+      }
+      if (n < 3) break;
+      Item t;
+      t.command = static_cast<int>(ci);
+      t.firstIndex = static_cast<int>(indices_.size());
+      t.indexCount = 3;
+      float x0 = vertices_[q[0]].x, x1 = x0, y0 = vertices_[q[0]].y, y1 = y0;
+      for (int k = 0; k < 3; ++k) {
+        indices_.push_back(q[k]);
+        x0 = std::min(x0, vertices_[q[k]].x);
+        x1 = std::max(x1, vertices_[q[k]].x);
+        y0 = std::min(y0, vertices_[q[k]].y);
+        y1 = std::max(y1, vertices_[q[k]].y);
+      }
+      t.box = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+      items_.push_back(t);
+      i += 3;
+    }
+  }
+}
+
+void DrawPlan::addQuad(const DrawList& list, int command, const int* q) {
+  const std::vector<DrawVertex>& v = vertices_;
+  const int ring[4] = {q[0], q[1], q[2], q[4]};
+  float x0 = v[ring[0]].x, x1 = x0, y0 = v[ring[0]].y, y1 = y0;
+  for (int k : ring) {
+    x0 = std::min(x0, v[k].x);
+    x1 = std::max(x1, v[k].x);
+    y0 = std::min(y0, v[k].y);
+    y1 = std::max(y1, v[k].y);
+  }
+  int tl = -1, tr = -1, bl = -1, br = -1;
+  for (int k : ring) {
+    const bool left = v[k].x == x0, right = v[k].x == x1, top = v[k].y == y0, bottom = v[k].y == y1;
+    if (left && top) tl = k;
+    else if (right && top) tr = k;
+    else if (left && bottom) bl = k;
+    else if (right && bottom) br = k;
+  }
+  Item it;
+  it.command = command;
+  it.firstIndex = static_cast<int>(indices_.size());
+  it.indexCount = 6;
+  it.box = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+  const bool box = tl >= 0 && tr >= 0 && bl >= 0 && br >= 0 && x1 > x0 && y1 > y0;
+  Kind mapping = Kind::Triangles;
+  if (box) {
+    if (v[tl].u == v[bl].u && v[tr].u == v[br].u && v[tl].v == v[tr].v && v[bl].v == v[br].v && v[tl].u != v[tr].u &&
+        v[tl].v != v[bl].v)
+      mapping = Kind::Rect;
+    else if (v[tl].u == v[tr].u && v[bl].u == v[br].u && v[tl].v == v[bl].v && v[tr].v == v[br].v &&
+             v[tl].u != v[bl].u && v[tl].v != v[tr].v)
+      mapping = Kind::Turned;
+  }
+  const bool oneColour = box && sameColour(v[tl], v[tr]) && sameColour(v[tl], v[bl]) && sameColour(v[tl], v[br]);
+  if (options_.rectangles && oneColour) it.kind = mapping;
+  it.tl = tl;
+  it.tr = tr;
+  it.bl = bl;
+  if (mapping == Kind::Rect) {
+    // SDL's software renderer copies an axis-aligned quad of triangles as a
+    // rectangle only when handed over from its top-left corner (any other start
+    // gives it a negative size, and a flipped copy of a large downscaled texture
+    // reads out of bounds in SDL 2.26).
+    indices_.insert(indices_.end(), {tl, tr, br, br, bl, tl});
+  } else if (box) {
+    // Not as (a b c)(c d a): SDL would take a turned quad for a straight one and
+    // copy its picture squashed, unturned.
+    indices_.insert(indices_.end(), {tl, tr, br, tl, br, bl});
+  } else {
+    indices_.insert(indices_.end(), q, q + 6);
+  }
+  if (it.kind != Kind::Triangles) {
+    // One rectangle drawing all of a picture over a quarter of the screen or more: hold it at that size.
+    const bool wholePicture = std::min(v[tl].u, v[br].u) == 0.f && std::max(v[tl].u, v[br].u) == 1.f &&
+                              std::min(v[tl].v, v[br].v) == 0.f && std::max(v[tl].v, v[br].v) == 1.f;
+    const long long a = area(it.box);
+    if (wholePicture && a * 4 >= static_cast<long long>(screenW_) * screenH_) {
+      const int w = it.box.x1 - it.box.x0, h = it.box.y1 - it.box.y0;
+      const Texture* t = list.commands[static_cast<size_t>(command)].texture.get();
+      exact_[t] = it.kind == Kind::Rect ? std::pair{w, h} : std::pair{h, w};
+    }
+  }
+  items_.push_back(it);
+}
+
+void DrawPlan::exactSize(const Texture* texture, int* w, int* h) const {
+  auto it = exact_.find(texture);
+  *w = it == exact_.end() ? 0 : it->second.first;
+  *h = it == exact_.end() ? 0 : it->second.second;
+}
+
+float DrawPlan::uAt(const Item& it, float x, float y) const {
+  const DrawVertex &tl = vertices_[it.tl], &tr = vertices_[it.tr], &bl = vertices_[it.bl];
+  if (it.kind == Kind::Turned) return tl.u + (y - it.box.y0) * (bl.u - tl.u) / (it.box.y1 - it.box.y0);
+  return tl.u + (x - it.box.x0) * (tr.u - tl.u) / (it.box.x1 - it.box.x0);
+}
+
+float DrawPlan::vAt(const Item& it, float x, float y) const {
+  const DrawVertex &tl = vertices_[it.tl], &tr = vertices_[it.tr], &bl = vertices_[it.bl];
+  if (it.kind == Kind::Turned) return tl.v + (x - it.box.x0) * (tr.v - tl.v) / (it.box.x1 - it.box.x0);
+  return tl.v + (y - it.box.y0) * (bl.v - tl.v) / (it.box.y1 - it.box.y0);
+}
+
+// Drawn at the texture's own scale: each screen pixel is one texel, so any part
+// of the rectangle can be copied alone without a seam.
+bool DrawPlan::atOwnScale(const DrawList& list, const Item& it) const {
+  const Texture& t = *list.commands[static_cast<size_t>(it.command)].texture;
+  const float pw = static_cast<float>(t.pixelWidth()), ph = static_cast<float>(t.pixelHeight());
+  const DrawVertex &tl = vertices_[it.tl], &tr = vertices_[it.tr], &bl = vertices_[it.bl];
+  const float w = static_cast<float>(it.box.x1 - it.box.x0), h = static_cast<float>(it.box.y1 - it.box.y0);
+  const float du = it.kind == Kind::Rect ? tr.u - tl.u : bl.u - tl.u;
+  const float dv = it.kind == Kind::Rect ? bl.v - tl.v : tr.v - tl.v;
+  const float along = it.kind == Kind::Rect ? w : h, across = it.kind == Kind::Rect ? h : w;
+  return std::fabs(std::fabs(du) * pw - along) < 0.01f && std::fabs(std::fabs(dv) * ph - across) < 0.01f &&
+         nearWhole(tl.u * pw) && nearWhole(tl.v * ph);
+}
+
+// The screen box that a rectangle covers with opaque pixels: its texture's
+// opaque core where the rectangle shows it, rounded inwards.
+bool DrawPlan::opaqueCover(const DrawList& list, const Item& it, Box* cover) const {
+  if (it.kind == Kind::Triangles || vertices_[it.tl].a != 255) return false;
+  const Texture& t = *list.commands[static_cast<size_t>(it.command)].texture;
+  const Texture::UvRect core = t.opaqueCore();
+  if (core.empty()) return false;
+  const DrawVertex &tl = vertices_[it.tl], &tr = vertices_[it.tr], &bl = vertices_[it.bl];
+  const float x0 = static_cast<float>(it.box.x0), y0 = static_cast<float>(it.box.y0);
+  const float w = static_cast<float>(it.box.x1 - it.box.x0), h = static_cast<float>(it.box.y1 - it.box.y0);
+  // Along each screen axis: the texture coordinate at its start and end, and the core's span of it.
+  struct Axis {
+    float from, to, coreFrom, coreTo, origin, length;
+  };
+  const bool turned = it.kind == Kind::Turned;
+  const Axis ux = turned ? Axis{tl.v, tr.v, core.v0, core.v1, x0, w} : Axis{tl.u, tr.u, core.u0, core.u1, x0, w};
+  const Axis uy = turned ? Axis{tl.u, bl.u, core.u0, core.u1, y0, h} : Axis{tl.v, bl.v, core.v0, core.v1, y0, h};
+  auto span = [](const Axis& a, int* lo, int* hi) {
+    const float a0 = std::max(std::min(a.from, a.to), a.coreFrom), a1 = std::min(std::max(a.from, a.to), a.coreTo);
+    if (a1 <= a0) return false;
+    const float p0 = a.origin + (a0 - a.from) / (a.to - a.from) * a.length;
+    const float p1 = a.origin + (a1 - a.from) / (a.to - a.from) * a.length;
+    *lo = static_cast<int>(std::ceil(std::min(p0, p1) - 1e-3f));
+    *hi = static_cast<int>(std::floor(std::max(p0, p1) + 1e-3f));
+    return *hi > *lo;
+  };
+  if (!span(ux, &cover->x0, &cover->x1) || !span(uy, &cover->y0, &cover->y1)) return false;
+  if (!atOwnScale(list, it)) {
+    // Filtering blends the core's last texels with their clear neighbours.
+    cover->x0 += 1;
+    cover->y0 += 1;
+    cover->x1 -= 1;
+    cover->y1 -= 1;
+  }
+  return !cover->empty();
+}
+
+void DrawPlan::cull(const DrawList& list) {
+  if (!options_.cull) return;
+  std::vector<Box> covers, parts, next;
+  const Box screen{0, 0, screenW_, screenH_};
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    const DrawCommand& c = list.commands[static_cast<size_t>(it->command)];
+    const Box clip = c.clipped ? intersect(screen, {c.clipX, c.clipY, c.clipX + c.clipW, c.clipY + c.clipH}) : screen;
+    const Box visible = intersect(it->box, clip);
+    if (visible.empty()) {
+      it->culled = true;
+      continue;
+    }
+    if (it->kind == Kind::Triangles) {
+      it->culled = std::any_of(covers.begin(), covers.end(), [&](const Box& cv) { return contains(cv, visible); });
+    } else {
+      parts.assign(1, visible);
+      for (const Box& cv : covers) {
+        next.clear();
+        for (const Box& p : parts) subtract(p, cv, next);
+        if (next.size() > kMaxPieces) break;
+        parts.swap(next);
+        if (parts.empty()) break;
+      }
+      if (parts.empty()) {
+        it->culled = true;
+      } else if (!(parts.size() == 1 && area(parts[0]) == area(it->box)) && atOwnScale(list, *it)) {
+        it->trimmed = true;
+        it->firstPiece = static_cast<int>(pieces_.size());
+        it->pieceCount = static_cast<int>(parts.size());
+        pieces_.insert(pieces_.end(), parts.begin(), parts.end());
+      }
+    }
+    Box cover;
+    if (!it->culled && opaqueCover(list, *it, &cover)) {
+      cover = intersect(cover, clip);
+      if (!cover.empty()) covers.push_back(cover);
+    }
+  }
+}
+
+long long DrawPlan::drawnArea() const {
+  long long a = 0;
+  for (const Item& it : items_) {
+    if (it.culled) continue;
+    if (it.trimmed) {
+      for (int k = 0; k < it.pieceCount; ++k) a += area(pieces_[static_cast<size_t>(it.firstPiece + k)]);
+    } else if (it.kind == Kind::Triangles && it.indexCount == 3) {
+      a += area(it.box) / 2;
+    } else {
+      a += area(it.box);
+    }
+  }
+  return a;
+}
+
+}  // namespace engine

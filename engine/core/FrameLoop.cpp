@@ -1,0 +1,42 @@
+#include "engine/core/FrameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+FrameLoop::FrameLoop(Engine& engine, Backend& backend, Clock clock)
+    : engine_(engine), backend_(backend), clock_(std::move(clock)), last_(clock_()) {}
+
+FrameLoop::Clock FrameLoop::steadyClock() {
+  return [] {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+  };
+}
+
+void FrameLoop::runOnce() {
+  backend_.pump(engine_);
+  const double now = clock_();
+  const float elapsed = static_cast<float>(now - last_);
+  last_ = now;
+  // A sleep the loop chose is real time that timers must see; a stall beyond it is cut.
+  engine_.step(std::clamp(elapsed, 0.f, slept_ + kMaxStall));
+  ++steps_;
+  slept_ = 0.f;
+  if (backend_.frameChanged()) {
+    backend_.present();
+    ++presented_;
+    return;
+  }
+  // Nothing new to show: wait for the next frame, or longer when nothing is due before it.
+  const float due = engine_.secondsUntilDue();
+  slept_ = due > kFrame ? std::min(due, kMaxSleep) : kFrame;
+  if (slept_ > kFrame) ++sleeps_;
+  backend_.waitForInput(slept_);
+}
+
+}  // namespace engine

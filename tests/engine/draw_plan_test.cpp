@@ -1,0 +1,167 @@
+// What the backend draws of a frame: stacked cards at every quarter turn over a
+// felt draw the same pixels with and without the culling of hidden quads (which
+// drops most of their area), turned and mirrored rectangles show their picture
+// the way their corners' texture coordinates say, and a frame equal to the one on screen is not drawn.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "ui_support.h"
+
+using namespace engine;
+
+namespace {
+
+// A card: opaque, rounded corners, a darker rim, and a mark in its top-left
+// quarter so that a wrong turn or mirror shows.
+std::shared_ptr<Texture> cardTexture(int w, int h) {
+  auto t = std::make_shared<Texture>(w, h, "card");
+  const int r = w / 8;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int cx = x < r ? r - x : x >= w - r ? x - (w - 1 - r) : 0;
+      const int cy = y < r ? r - y : y >= h - r ? y - (h - 1 - r) : 0;
+      if (cx * cx + cy * cy > r * r) continue;  // clear corner
+      const bool rim = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
+      const bool mark = x < w / 2 && y < h / 2;
+      t->setPixel(x, y, rim ? 250 : mark ? 200 : 40, rim ? 250 : 30, rim ? 250 : mark ? 30 : 160, 255);
+    }
+  return t;
+}
+
+struct Table {
+  Engine engine{EngineConfig{}};
+  std::unique_ptr<SdlBackend> backend;
+  Object* canvas = nullptr;
+
+  Table() {
+    std::string why;
+    backend = SdlBackend::createHeadless(540, 960, &why);
+    engine.setBackend(backend.get());
+    canvas = engine.createObject("Canvas");
+    canvas->addComponent<Canvas>();
+    canvas->addComponent<CanvasScaler>();
+  }
+  ~Table() { engine.setBackend(nullptr); }
+
+  Image* image(const std::shared_ptr<Sprite>& sprite, Vec2 pos, Vec2 size, float angle) {
+    Object* o = engine.createObject("Card", canvas);
+    auto* rt = RectTransform::ensure(o);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(pos);
+    rt->setLocalEulerAngles({0.f, 0.f, angle});
+    auto* img = o->addComponent<Image>();
+    img->setSprite(sprite);
+    return img;
+  }
+
+  std::vector<uint8_t> frame() {
+    std::vector<uint8_t> px(540u * 960u * 4u);
+    SDL_RenderReadPixels(backend->renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), 540 * 4);
+    return px;
+  }
+};
+
+}  // namespace
+
+TEST(DrawPlan, CullingHiddenQuadsChangesNoPixel) {
+  Table t;
+  // At the screen's size, as the backend holds a full-screen picture.
+  auto felt = std::make_shared<Texture>(540, 960, "felt");
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x)
+      felt->setPixel(x, y, 30, static_cast<uint8_t>(100 + x / 8), static_cast<uint8_t>(50 + y / 8), 255);
+  Object* bg = t.engine.createObject("Felt", t.canvas);
+  RectTransform::ensure(bg)->stretchToParent();
+  bg->addComponent<Image>()->setSprite(Sprite::whole(felt));
+  // Drawn at their own size on this screen (canvas scale 0.5): 49 x 68 pixels.
+  auto card = Sprite::whole(cardTexture(49, 68));
+  const float turns[4] = {0.f, 90.f, 180.f, 270.f};
+  // A flat square under the middle of the first stack's top card: never seen.
+  t.image(nullptr, {-300.f + 24.f * 7, -500.f}, {40.f, 40.f}, 0.f)->setColor(Color::rgba8(255, 0, 0));
+  for (int s = 0; s < 4; ++s)
+    for (int i = 0; i < 8; ++i) {
+      const Vec2 at{-300.f + 200.f * s + (s % 2 ? 0.f : 24.f * i), -500.f + 120.f * s + (s % 2 ? 30.f * i : 0.f)};
+      t.image(card, at, {98.f, 136.f}, turns[s])->object()->addComponent<Shadow>();
+    }
+
+  t.backend->setPlanOptions({true, false});
+  t.engine.step();
+  const auto plain = t.frame();
+  const long long plainArea = t.backend->plan().drawnArea();
+
+  t.backend->setPlanOptions({true, true});
+  t.engine.step();
+  ASSERT_TRUE(t.backend->frameChanged());
+  EXPECT_EQ(t.frame(), plain) << "culling must only skip what cannot be seen";
+  int culled = 0, trimmed = 0;
+  for (const auto& it : t.backend->plan().items()) {
+    culled += it.culled;
+    trimmed += it.trimmed;
+  }
+  EXPECT_GT(trimmed, 20) << "the cards of each stack keep only their visible edge";
+  EXPECT_EQ(culled, 1) << "the square under the top card of the first stack";
+  // The felt keeps only what the cards leave free, each card only its edge.
+  EXPECT_LT(t.backend->plan().drawnArea() * 5, plainArea * 4);
+}
+
+TEST(DrawPlan, TurnedAndMirroredRectanglesShowThePictureTheWayItsCornersSay) {
+  Table t;
+  auto card = Sprite::whole(cardTexture(49, 68));
+  const float turns[4] = {0.f, 90.f, 180.f, 270.f};
+  for (int s = 0; s < 4; ++s) t.image(card, {-360.f + 240.f * s, 0.f}, {98.f, 136.f}, turns[s]);
+  struct Probe {
+    int x, y;
+  };
+  std::vector<Probe> probes;
+  for (int s = 0; s < 4; ++s)
+    for (int dx : {-18, 18})
+      for (int dy : {-18, 18}) probes.push_back({90 + 120 * s + dx, 480 + dy});
+
+  t.engine.step();
+  int rectangles = 0;
+  for (const auto& it : t.backend->plan().items()) rectangles += it.kind != DrawPlan::Kind::Triangles;
+  EXPECT_EQ(rectangles, 4);
+  // The mark sits in the picture's top-left quarter; turning the card counterclockwise by a
+  // quarter moves it to the bottom left, then the bottom right, then the top right. (SDL's own
+  // copies of turned quads show it elsewhere, so the expectation is worked out, not rendered.)
+  const int markProbe[4] = {1, 0, 2, 3};  // probes: left-lower, left-upper, right-lower, right-upper
+  for (size_t i = 0; i < probes.size(); ++i) {
+    const int card = static_cast<int>(i) / 4, probe = static_cast<int>(i) % 4;
+    const auto c = uitest::pixelAt(*t.backend, probes[i].x, probes[i].y);
+    const bool mark = probe == markProbe[card];
+    EXPECT_TRUE(mark ? uitest::near(c, 200, 30, 30, 4) : uitest::near(c, 40, 30, 160, 4))
+        << "card " << card << " probe " << probe << ": " << c.r << "," << c.g << "," << c.b;
+  }
+}
+
+TEST(DrawPlan, AFrameEqualToTheOneOnScreenIsNotDrawnAgain) {
+  Table t;
+  Image* img = t.image(Sprite::whole(cardTexture(49, 68)), {0.f, 0.f}, {98.f, 136.f}, 0.f);
+  t.engine.step();
+  EXPECT_TRUE(t.backend->frameChanged());
+  t.engine.step();
+  EXPECT_FALSE(t.backend->frameChanged());
+  EXPECT_EQ(t.backend->framesSkipped(), 1u);
+  EXPECT_TRUE(uitest::near(uitest::pixelAt(*t.backend, 270, 480), 40, 30, 160, 4)) << "the picture stays";
+
+  img->setColor(Color::rgba8(255, 0, 0));
+  t.engine.step();
+  EXPECT_TRUE(t.backend->frameChanged());
+  // New pixels of the same texture count as a change too.
+  img->sprite()->texture()->setPixel(24, 34, 0, 255, 0, 255);
+  img->sprite()->texture()->markChanged();
+  t.engine.step();
+  EXPECT_TRUE(t.backend->frameChanged());
+}

@@ -1,0 +1,149 @@
+// The window's frame loop on an injected clock: while the picture does not
+// change it sleeps until the nearest delayed call or routine timer, and wakes
+// at once for input; anything due every frame keeps it at the frame rate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "framework/tool/DelayManager.h"
+
+namespace {
+
+using engine::FrameLoop;
+
+// A window whose picture never changes: present() takes a frame, waitForInput()
+// moves the clock to the end of the wait or to the next input, whichever is first.
+struct StillWindow : engine::Backend {
+  double clock = 0.0;
+  std::vector<double> backKeysAt;
+  std::vector<float> waits;
+
+  void pump(engine::Engine& e) override {
+    while (!backKeysAt.empty() && clock >= backKeysAt.front()) {
+      e.input().pushKey(engine::Key::Back);
+      backKeysAt.erase(backKeysAt.begin());
+    }
+  }
+  void render(engine::Engine&) override {}
+  void present() override { clock += FrameLoop::kFrame; }
+  bool frameChanged() const override { return false; }
+  void waitForInput(float seconds) override {
+    waits.push_back(seconds);
+    double until = clock + seconds;
+    if (!backKeysAt.empty()) until = std::min(until, backKeysAt.front());
+    clock = until;
+  }
+  bool saveScreenshot(const std::filesystem::path&) override { return false; }
+  int width() const override { return 540; }
+  int height() const override { return 960; }
+  bool headless() const override { return false; }
+};
+
+struct BackKeyWatch : engine::Component {
+  StillWindow* window = nullptr;
+  std::vector<double> seen;
+  void onUpdate() override {
+    if (engine().input().backKeyDown()) seen.push_back(window->clock);
+  }
+};
+
+struct IdleLoopTest : ::testing::Test {
+  engine::Engine engine{engine::EngineConfig{}.withStep(0.f)};
+  StillWindow window;
+  FrameLoop loop{engine, window, [this] { return window.clock; }};
+
+  template <class P>
+  void runUntil(P done, int maxPasses) {
+    for (int i = 0; i < maxPasses && !done(); ++i) loop.runOnce();
+  }
+  bool neverSleptPastTheCap() const {
+    return std::all_of(window.waits.begin(), window.waits.end(),
+                       [](float w) { return w <= FrameLoop::kMaxSleep + 1e-6f; });
+  }
+};
+
+TEST_F(IdleLoopTest, SleepsUntilADelayedCallIsDueAndFiresItOnTime) {
+  double firedAt = -1.0;
+  DelayManager::DelayCallBack(2.f, [&] { firedAt = window.clock; });
+  runUntil([&] { return firedAt >= 0.0; }, 500);
+  ASSERT_GE(firedAt, 2.0);
+  // The call fires on the tick after its timer passes the delay: a frame or two late, never a sleep late.
+  EXPECT_LE(firedAt, 2.0 + 3 * FrameLoop::kFrame);
+  EXPECT_LT(loop.steps(), 20) << "two seconds at 60 frames a second would be 120 steps";
+  EXPECT_GT(loop.sleeps(), 0);
+  EXPECT_TRUE(neverSleptPastTheCap());
+}
+
+// A state machine polls flags every tick; one that a delayed call sets is seen on the next frame, not after a sleep.
+struct FlagWatch : engine::Component {
+  StillWindow* window = nullptr;
+  const bool* flag = nullptr;
+  double seenAt = -1.0;
+  engine::Phase updatePhase() const override { return engine::Phase::StateMachine; }
+  void onUpdate() override {
+    if (*flag && seenAt < 0.0) seenAt = window->clock;
+  }
+};
+
+TEST_F(IdleLoopTest, WhatADelayedCallSetsIsSeenOnTheNextFrame) {
+  bool flag = false;
+  double firedAt = -1.0;
+  auto* watch = engine.createObject("Machine")->addComponent<FlagWatch>();
+  watch->window = &window;
+  watch->flag = &flag;
+  DelayManager::DelayCallBack(1.f, [&] {
+    flag = true;
+    firedAt = window.clock;
+  });
+  runUntil([&] { return watch->seenAt >= 0.0; }, 500);
+  ASSERT_GE(firedAt, 1.0);
+  EXPECT_LE(watch->seenAt - firedAt, 1.5 * FrameLoop::kFrame);
+}
+
+TEST_F(IdleLoopTest, InputWakesItAtOnce) {
+  auto* watch = engine.createObject("Watch")->addComponent<BackKeyWatch>();
+  watch->window = &window;
+  window.backKeysAt = {1.3, 4.05};
+  runUntil([&] { return watch->seen.size() == 2; }, 500);
+  ASSERT_EQ(watch->seen.size(), 2u);
+  EXPECT_DOUBLE_EQ(watch->seen[0], 1.3);
+  EXPECT_DOUBLE_EQ(watch->seen[1], 4.05);
+  EXPECT_LT(loop.steps(), 40) << "nothing is due: it sleeps between the keys";
+  EXPECT_TRUE(neverSleptPastTheCap());
+}
+
+engine::Routine EveryFrame(int* ticks) {
+  for (;;) {
+    ++*ticks;
+    co_yield engine::Wait::frame();
+  }
+}
+
+engine::Routine AfterSeconds(float seconds, double* at, StillWindow* window) {
+  co_yield engine::Wait::seconds(seconds);
+  *at = window->clock;
+}
+
+TEST_F(IdleLoopTest, RoutinesKeepItAwakeOrWakeItForTheirTimer) {
+  double at = -1.0;
+  engine.startRoutine(nullptr, AfterSeconds(0.9f, &at, &window));
+  runUntil([&] { return at >= 0.0; }, 500);
+  EXPECT_GE(at, 0.9 - 1e-6);
+  EXPECT_LE(at, 0.9 + 2 * FrameLoop::kFrame);
+  EXPECT_GT(loop.sleeps(), 0);
+
+  int ticks = 0;
+  engine.startRoutine(nullptr, EveryFrame(&ticks));
+  window.waits.clear();
+  const double from = window.clock;
+  runUntil([&] { return window.clock - from >= 1.0; }, 500);
+  EXPECT_GE(ticks, 59) << "a routine that waits a frame runs every frame";
+  EXPECT_TRUE(std::all_of(window.waits.begin(), window.waits.end(),
+                          [](float w) { return w == FrameLoop::kFrame; }));
+}
+
+}  // namespace
