@@ -76,6 +76,8 @@ class SdlBackend : public Backend {
   bool upload(const std::shared_ptr<Texture>& texture, int wantW, int wantH, unsigned views);
   static void destroyViews(GpuTexture& g);
   void dropUnusedTextures();
+  // Clears the target and draws the draw list on screen.
+  void drawFrame();
   void drawUi();
   void copyRectangle(const DrawPlan::Item& item);
 

@@ -1,6 +1,10 @@
 // The end-of-frame capture: a routine waiting for the end of the frame reads
 // back the frame drawn in that same frame (not the one before), top row first,
-// and its JPEG decodes to the screen's size and colours.
+// also when the frame was unchanged and so not drawn again, and its JPEG
+// decodes to the screen's size and colours. Headless always; in a window where
+// there is a display (the window case skips under the test runner's dummy
+// video driver; run it under Xvfb with SDL_VIDEODRIVER=x11, and
+// SDL_RENDER_DRIVER=opengl for a back buffer that is lost once shown).
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -20,12 +24,15 @@ namespace {
 constexpr int kWidth = 90;
 constexpr int kHeight = 160;
 
-// Gives the fill a new colour every frame, in the frame's update.
+// Gives the fill a new colour every frame, in the frame's update, while it paints.
 struct Painter : Component {
   Image* fill = nullptr;
   int frame = 0;
+  bool paints = true;
   static Color ColourOf(int frame) { return Color::rgba8(static_cast<uint8_t>(40 * (frame % 6)), 200, 30); }
-  void onUpdate() override { fill->setColor(ColourOf(++frame)); }
+  void onUpdate() override {
+    if (paints) fill->setColor(ColourOf(++frame));
+  }
 };
 
 struct Shot {
@@ -47,10 +54,16 @@ const uint8_t* PixelAt(const FramePixels& f, int x, int yFromTop) {
   return &f.rgb[(static_cast<size_t>(yFromTop) * f.width + x) * 3];
 }
 
-struct FrameCaptureTest : ::testing::Test {
+struct FrameCaptureTest : ::testing::TestWithParam<bool> {
   void SetUp() override {
     std::string why;
-    backend = SdlBackend::createHeadless(kWidth, kHeight, &why);
+    window = GetParam();
+    if (window) {
+      backend = SdlBackend::createWindow(kWidth, kHeight, "frame capture", &why);
+      if (!backend) GTEST_SKIP() << why;
+    } else {
+      backend = SdlBackend::createHeadless(kWidth, kHeight, &why);
+    }
     ASSERT_TRUE(backend) << why;
     engine.setBackend(backend.get());
     Object* canvas = engine.createObject("Canvas");
@@ -69,23 +82,33 @@ struct FrameCaptureTest : ::testing::Test {
     painter = engine.createObject("Painter")->addComponent<Painter>();
     painter->fill = fill->addComponent<Image>();
   }
-  void TearDown() override { engine.setBackend(nullptr); }
+  void TearDown() override {
+    engine.setBackend(nullptr);
+    backend.reset();
+    if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  // A frame as the window's loop runs it: shown only when its picture changed.
+  void Frame() {
+    engine.step();
+    if (backend->frameChanged()) backend->present();
+  }
 
   Engine engine{EngineConfig{}};
   std::unique_ptr<SdlBackend> backend;
   Painter* painter = nullptr;
+  bool window = false;
 };
 
-TEST_F(FrameCaptureTest, ReadsTheFrameOfItsOwnFrameTopRowFirstOncePerFrame) {
-  engine.step();
+TEST_P(FrameCaptureTest, ReadsTheFrameOfItsOwnFrameTopRowFirstOncePerFrame) {
+  Frame();
   std::vector<Shot> shots;
   painter->startRoutine(CaptureAtEndOfFrame(backend.get(), painter, &shots, 3));
   EXPECT_TRUE(shots.empty()) << "waits for the frame's end, not now";
-  engine.step();
+  Frame();
   ASSERT_EQ(shots.size(), 1u) << "resumed in the frame it waited in";
-  engine.step();
-  engine.step();
-  engine.step();
+  Frame();
+  Frame();
+  Frame();
   ASSERT_EQ(shots.size(), 3u) << "once per frame, then ended";
 
   for (const Shot& s : shots) {
@@ -102,19 +125,38 @@ TEST_F(FrameCaptureTest, ReadsTheFrameOfItsOwnFrameTopRowFirstOncePerFrame) {
   EXPECT_EQ(shots[1].painted, shots[0].painted + 1);
 }
 
-TEST_F(FrameCaptureTest, AWaitEndsWithItsOwnerDeactivated) {
+// A frame equal to the one on screen is not drawn again; the capture still reads it whole.
+TEST_P(FrameCaptureTest, AnUnchangedFrameIsReadAsShown) {
+  Frame();
+  Frame();
+  painter->paints = false;
+  Frame();
+  Frame();
+  ASSERT_FALSE(backend->frameChanged());
+  std::vector<Shot> shots;
+  painter->startRoutine(CaptureAtEndOfFrame(backend.get(), painter, &shots, 1));
+  Frame();
+  ASSERT_EQ(shots.size(), 1u);
+  const Color32 want = Painter::ColourOf(painter->frame).to32();
+  const uint8_t* mid = PixelAt(shots[0].pixels, kWidth / 2, kHeight * 3 / 4);
+  EXPECT_NEAR(mid[0], want.r, 2);
+  EXPECT_NEAR(mid[1], want.g, 2);
+  EXPECT_NEAR(mid[2], want.b, 2);
+}
+
+TEST_P(FrameCaptureTest, AWaitEndsWithItsOwnerDeactivated) {
   std::vector<Shot> shots;
   painter->startRoutine(CaptureAtEndOfFrame(backend.get(), painter, &shots, 2));
   painter->object()->setActive(false);
-  engine.step();
+  Frame();
   EXPECT_TRUE(shots.empty());
   EXPECT_EQ(engine.routineCount(), 0u);
 }
 
-TEST_F(FrameCaptureTest, TheJpegDecodesToTheScreenSizeAndColours) {
+TEST_P(FrameCaptureTest, TheJpegDecodesToTheScreenSizeAndColours) {
   std::vector<Shot> shots;
   painter->startRoutine(CaptureAtEndOfFrame(backend.get(), painter, &shots, 1));
-  engine.step();
+  Frame();
   ASSERT_EQ(shots.size(), 1u);
   std::string why;
   auto jpeg = JpegEncoder::encode(shots[0].pixels, JpegEncoder::kDefaultQuality, &why);
@@ -135,6 +177,9 @@ TEST_F(FrameCaptureTest, TheJpegDecodesToTheScreenSizeAndColours) {
   SDL_FreeSurface(rgb);
   SDL_FreeSurface(decoded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, FrameCaptureTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Window" : "Headless"; });
 
 TEST(JpegEncoder, RefusesAFrameWhosePixelsDoNotMatchItsSize) {
   for (FramePixels bad : {FramePixels{}, FramePixels{4, 4, std::vector<uint8_t>(10)}}) {
