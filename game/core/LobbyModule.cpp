@@ -34,6 +34,7 @@ void LobbyModule::GameInit() {
   GameConst::LoadSetting();
   // After the settings, which name the running mode the stored rounds must match.
   GameLinks::playerAchievement().LoadData();
+  GameLinks::headInfoLoader().LoadHeadInfo();
   RoundInfoList::GetInstance()->LoadRoundInfo();
 }
 

@@ -18,9 +18,12 @@
 #include "engine/ui/Text.h"
 #include "engine/view/View.h"
 #include "game/profile/BasicRulesModule.h"
+#include "game/profile/HeadIconItem.h"
+#include "game/profile/HeadModule.h"
 #include "game/profile/QuitGameModule.h"
 #include "game/profile/RuleGameModeModule.h"
 #include "game/profile/SettingModule.h"
+#include "game/profile/StatisticModule.h"
 
 namespace Korvane::Quelt {
 
@@ -91,6 +94,39 @@ engine::Component* MakeRuleGameModeModule(engine::Object* o, const pugi::xml_nod
   return m;
 }
 
+// <HeadModule headView="..." headItemList="16 paths" tipsTrans="..."/>: the picker has no view of its
+// own (its close switches it off); headView is the panel's.
+engine::Component* MakeHeadModule(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* m = o->addComponent<HeadModule>();
+  for (const char* attr : {"headView", "headItemList", "tipsTrans"}) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::View>(o, node, "headView", [m](engine::View* v) { m->headView = v; });
+    ctx->reference<engine::RectTransform>(o, node, "tipsTrans", [m](engine::RectTransform* r) { m->tipsTrans = r; });
+    ReferenceArray(ctx, o, node, "headItemList", &m->headItemList);
+  }
+  p.checkAllUsed();
+  return m;
+}
+
+// <HeadIconItem itemIndex="3" adBtnObj="AdBtn" headMask="HeadMask" ringProgressImage="Ring"
+//               headMaskImage="HeadMask" ringSprite="plain in-use"/>
+engine::Component* MakeHeadIconItem(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<HeadIconItem>();
+  c->itemIndex = p.integer("itemIndex", 0);
+  c->ringSprite = SpriteArray<2>(p, "ringSprite");
+  for (const char* attr : {"adBtnObj", "headMask", "ringProgressImage", "headMaskImage"}) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::Object>(o, node, "adBtnObj", [c](engine::Object* b) { c->adBtnObj = b; });
+    ctx->reference<engine::Object>(o, node, "headMask", [c](engine::Object* b) { c->headMask = b; });
+    ctx->reference<engine::Image>(o, node, "ringProgressImage", [c](engine::Image* i) { c->ringProgressImage = i; });
+    ctx->reference<engine::Image>(o, node, "headMaskImage", [c](engine::Image* i) { c->headMaskImage = i; });
+  }
+  p.checkAllUsed();
+  return c;
+}
+
 }  // namespace
 
 void ProfileComponents::Register() {
@@ -104,6 +140,17 @@ void ProfileComponents::Register() {
   ComponentRegistry::addMethod("SettingModule", "OnRuleClick", &SettingModule::OnRuleClick);
   ComponentRegistry::addMethod("SettingModule", "OnStatisticBtnClick", &SettingModule::OnStatisticBtnClick);
   ComponentRegistry::addMethod("SettingModule", "OnChangeThemeClick", &SettingModule::OnChangeThemeClick);
+
+  ComponentRegistry::add<HeadModule>("HeadModule", &MakeHeadModule);
+  ComponentRegistry::addMethod("HeadModule", "ClickEmpty", &HeadModule::ClickEmpty);
+  ComponentRegistry::addMethod("HeadModule", "CloseHeadPanel", &HeadModule::CloseHeadPanel);
+  ComponentRegistry::add<HeadIconItem>("HeadIconItem", &MakeHeadIconItem);
+  ComponentRegistry::addMethod("HeadIconItem", "OnHeadIconClick", &HeadIconItem::OnHeadIconClick);
+  ComponentRegistry::addMethod("HeadIconItem", "OnADBtnClick", &HeadIconItem::OnADBtnClick);
+  ComponentRegistry::addMethod("HeadIconItem", "OnHeadMaskClick", &HeadIconItem::OnHeadMaskClick);
+
+  KorvaneFrame::UI::UIModuleBase::RegisterType<StatisticModule>("StatisticModule");
+  ComponentRegistry::addMethod("StatisticModule", "ClickEmpty", &StatisticModule::ClickEmpty);
 
   BasicRulesModule::RegisterType();
   QuitGameModule::RegisterType();

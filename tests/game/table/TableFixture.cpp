@@ -224,6 +224,14 @@ void TableTest::RegisterDialogStandIns() {
   ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &DefaultModule::OnNoBtnClick);
   for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum"})
     ComponentRegistry::addMethod("RuleGameModeModule", h, nothing);
+  // The avatar picker: a plain dialog whose cells take no taps.
+  struct Cell : engine::Component {};
+  ComponentRegistry::add<DefaultModule>("HeadModule", plain);
+  ComponentRegistry::addMethod("HeadModule", "ClickEmpty", &DefaultModule::OnNoBtnClick);
+  ComponentRegistry::addMethod("HeadModule", "CloseHeadPanel", &DefaultModule::OnNoBtnClick);
+  ComponentRegistry::add<Cell>("HeadIconItem",
+                               [](engine::Object* o, const pugi::xml_node&) -> engine::Component* { return o->addComponent<Cell>(); });
+  for (const char* h : {"OnHeadIconClick", "OnADBtnClick", "OnHeadMaskClick"}) ComponentRegistry::addMethod("HeadIconItem", h, nothing);
 }
 
 }  // namespace tabletest
