@@ -103,7 +103,7 @@ engine::Component* MakeHeadModule(engine::Object* o, const pugi::xml_node& node)
   if (auto* ctx = engine::TemplateContext::current()) {
     ctx->reference<engine::View>(o, node, "headView", [m](engine::View* v) { m->headView = v; });
     ctx->reference<engine::RectTransform>(o, node, "tipsTrans", [m](engine::RectTransform* r) { m->tipsTrans = r; });
-    ReferenceArray(ctx, o, node, "headItemList", &m->headItemList);
+    ctx->referenceArray(o, node, "headItemList", &m->headItemList);
   }
   p.checkAllUsed();
   return m;
