@@ -21,7 +21,7 @@ LocalAppAnalytics::~LocalAppAnalytics() { thread_.Stop(); }
 
 void LocalAppAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   thread_.Post([this, done = std::move(done)] {
-    journal_->Record("appAnalytics", "checkDependencies", {}, Name(status_));
+    journal_->Record("appAnalytics", "checkDependencies", PlatformJournal::Json::object(), Name(status_));
     if (done) done(status_);
   });
 }

@@ -96,7 +96,8 @@ fs::path LocalPhoneBridge::ExternalFilesDir() {
   fs::path dir;
   if (externalFiles_ && !dataDir_.empty() && engine::Storage::ensureDir(dataDir_ / "platform" / "external"))
     dir = dataDir_ / "platform" / "external";
-  journal_->Record("phone", "externalFilesDir", {}, dir.empty() ? PlatformJournal::Json() : PlatformJournal::Json(dir.string()));
+  journal_->Record("phone", "externalFilesDir", PlatformJournal::Json::object(),
+                   dir.empty() ? PlatformJournal::Json() : PlatformJournal::Json(dir.string()));
   return dir;
 }
 
