@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameLinks.h"
 #include "game/table/TableLinks.h"
+#include "game/profile/SettingModule.h"
 #include "services/ADClient.h"
 #include "services/AdConsentController.h"
 #include "services/AdjustLogManger.h"
@@ -19,6 +20,8 @@ namespace Korvane::Quelt {
 
 void ServicesScene::Build(engine::Engine& e, PlatformSetup setup) {
   Platform* platform = Platform::Create(e, std::move(setup));
+  // The settings dialog's privacy button opens the account's privacy page.
+  SettingModule::SetPrivacyPageProvider([page = platform->account().privacyPage] { return page; });
 
   auto kept = [&e](const char* name) {
     engine::Object* o = e.createObject(name);

@@ -409,8 +409,10 @@ bool Engine::openURL(const std::string& url) {
     Log::warning("refused to open a non-web address");
     return false;
   }
-  // The pages opened (store, privacy) are account values, which no log shows whole.
-  Log::info("opening a web page in the browser");
+  // The page may be an account value: the log names its site only.
+  const size_t hostStart = url.find("://") + 3;
+  const size_t hostEnd = url.find_first_of("/?#", hostStart);
+  Log::info("open URL " + url.substr(0, hostEnd) + (hostEnd == std::string::npos ? "" : "/…"));
   if (!backend_ || backend_->headless()) return true;
   // No shell: the address is one argument of xdg-open.
   pid_t pid;

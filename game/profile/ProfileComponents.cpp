@@ -18,9 +18,12 @@
 #include "engine/ui/Text.h"
 #include "engine/view/View.h"
 #include "game/profile/BasicRulesModule.h"
+#include "game/profile/ChangeThemModule.h"
 #include "game/profile/HeadIconItem.h"
 #include "game/profile/HeadModule.h"
+#include "game/profile/NewGameModule.h"
 #include "game/profile/QuitGameModule.h"
+#include "game/profile/RuleAttentionModule.h"
 #include "game/profile/RuleGameModeModule.h"
 #include "game/profile/SettingModule.h"
 #include "game/profile/StatisticModule.h"
@@ -140,6 +143,7 @@ void ProfileComponents::Register() {
   ComponentRegistry::addMethod("SettingModule", "OnRuleClick", &SettingModule::OnRuleClick);
   ComponentRegistry::addMethod("SettingModule", "OnStatisticBtnClick", &SettingModule::OnStatisticBtnClick);
   ComponentRegistry::addMethod("SettingModule", "OnChangeThemeClick", &SettingModule::OnChangeThemeClick);
+  ComponentRegistry::addMethod("SettingModule", "OnPrivacyPolicyClick", &SettingModule::OnPrivacyPolicyClick);
 
   ComponentRegistry::add<HeadModule>("HeadModule", &MakeHeadModule);
   ComponentRegistry::addMethod("HeadModule", "ClickEmpty", &HeadModule::ClickEmpty);
@@ -154,12 +158,16 @@ void ProfileComponents::Register() {
 
   BasicRulesModule::RegisterType();
   QuitGameModule::RegisterType();
+  RuleAttentionModule::RegisterType();
+  ChangeThemModule::RegisterType();
+  NewGameModule::RegisterType();
 
   ComponentRegistry::add<RuleGameModeModule>("RuleGameModeModule", &MakeRuleGameModeModule);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnClickSelectMode", &RuleGameModeModule::OnClickSelectMode);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnChangeAiTypeValue", &RuleGameModeModule::OnChangeAiTypeValue);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnChangeRoundNum", &RuleGameModeModule::OnChangeRoundNum);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &RuleGameModeModule::OnBackBtnClick);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnPlayBtnClick", &RuleGameModeModule::OnPlayBtnClick);
 }
 
 }  // namespace Korvane::Quelt

@@ -76,6 +76,7 @@ const Entry kEntries[] = {
     {"StatisticModule", Ui, false},
     {"ChangeThemModule", Ui, false},
     {"BasicRulesModule", Ui, false},
+    {"RuleAttentionModule", Ui, false},
     {"RateDialog", Ui, false},
     {"RewatchGuideModule", Ui, false},
     {"GameModeModule", Ui, false},
