@@ -49,15 +49,6 @@ std::array<std::shared_ptr<engine::Sprite>, N> SpriteArray(const engine::Props& 
   return out;
 }
 
-// N object paths, separated by spaces, each resolved to its T once the tree exists.
-template <class T, size_t N>
-void ReferenceArray(engine::TemplateContext* ctx, engine::Object* o, const pugi::xml_node& node, const char* attr,
-                    std::array<T*, N>* out) {
-  if (engine::Props::splitWords(node.attribute(attr).value()).size() != N)
-    ctx->fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
-  ctx->references<T>(o, node, attr, [out](std::vector<T*> found) { std::copy(found.begin(), found.end(), out->begin()); });
-}
-
 // <SettingModule myUIView="." speedSlider="..." soundSlider="..." showSuitSlider="..." languageSlider="..."
 //                bgMaskImage="..." themeLogoSprites="Table/Logo0 Table/Logo1 Table/Logo2" defaultColor="#00000070"/>
 engine::Component* MakeSettingModule(engine::Object* o, const pugi::xml_node& node) {
@@ -95,12 +86,12 @@ engine::Component* MakeRuleGameModeModule(engine::Object* o, const pugi::xml_nod
   if (auto* ctx = engine::TemplateContext::current()) {
     ctx->reference<engine::View>(o, node, "myUIView", [m](engine::View* v) { m->myUIView = v; });
     ctx->reference<engine::RectTransform>(o, node, "AiSelectPanel", [m](engine::RectTransform* r) { m->AiSelectPanel = r; });
-    ReferenceArray(ctx, o, node, "modeTextArr", &m->modeTextArr);
-    ReferenceArray(ctx, o, node, "modeSelectWidgtArr", &m->modeSelectWidgtArr);
-    ReferenceArray(ctx, o, node, "LevelPointArr", &m->LevelPointArr);
-    ReferenceArray(ctx, o, node, "LevelTextArr", &m->LevelTextArr);
-    ReferenceArray(ctx, o, node, "RoundPointArr", &m->RoundPointArr);
-    ReferenceArray(ctx, o, node, "RoundTextArr", &m->RoundTextArr);
+    ctx->referenceArray(o, node, "modeTextArr", &m->modeTextArr);
+    ctx->referenceArray(o, node, "modeSelectWidgtArr", &m->modeSelectWidgtArr);
+    ctx->referenceArray(o, node, "LevelPointArr", &m->LevelPointArr);
+    ctx->referenceArray(o, node, "LevelTextArr", &m->LevelTextArr);
+    ctx->referenceArray(o, node, "RoundPointArr", &m->RoundPointArr);
+    ctx->referenceArray(o, node, "RoundTextArr", &m->RoundTextArr);
   }
   p.checkAllUsed();
   return m;
@@ -115,7 +106,7 @@ engine::Component* MakeHeadModule(engine::Object* o, const pugi::xml_node& node)
   if (auto* ctx = engine::TemplateContext::current()) {
     ctx->reference<engine::View>(o, node, "headView", [m](engine::View* v) { m->headView = v; });
     ctx->reference<engine::RectTransform>(o, node, "tipsTrans", [m](engine::RectTransform* r) { m->tipsTrans = r; });
-    ReferenceArray(ctx, o, node, "headItemList", &m->headItemList);
+    ctx->referenceArray(o, node, "headItemList", &m->headItemList);
   }
   p.checkAllUsed();
   return m;

@@ -42,6 +42,7 @@
 #include "game/table/AnimationManager.h"
 #include "game/table/GameModule.h"
 #include "game/table/TableComponents.h"
+#include "services/RateDialog.h"
 
 namespace fs = std::filesystem;
 using KorvaneFrame::UI::CanvasType;
@@ -129,6 +130,7 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     ProfileComponents::Register();
     GuideComponents::Register();
     LobbyModule::RegisterType();
+    RateDialog::RegisterType();
     GameScene::Build(*engine_);
     engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
     ASSERT_NE(canvas, nullptr);
