@@ -14,6 +14,7 @@
 #include "game/guide/GuideComponents.h"
 #include "game/guide/GuideManagerLink.h"
 #include "game/guide/TipsManager.h"
+#include "game/profile/HeadInfoManger.h"
 #include "game/profile/PlayerAchievement.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/table/AnimationManager.h"
@@ -74,6 +75,7 @@ void ModuleStandIn::Install() {
   GuideComponents::AddGuideMask(KorvaneFrame::Tool::SystemDefine::guideCanvas());
   GameLinks::Set(static_cast<IPlayerAchievement*>(PlayerAchievement::GetInstance()));
   GameLinks::SetSimpleAIFactory(&SimpleAI::Create);
+  HeadInfoManger::RegisterLinks();
   // The toasts live in the game scene, over the table and over the dialogs.
   TableLinks::Set(static_cast<ITipsManager*>(TipsManager::Create(engine::Engine::current())));
 }

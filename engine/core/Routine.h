@@ -20,7 +20,7 @@ namespace engine {
 class Routine;
 
 struct Wait {
-  enum class Kind { Frame, Seconds, UnscaledSeconds, Until, While, Nested };
+  enum class Kind { Frame, Seconds, UnscaledSeconds, Until, While, Nested, EndOfFrame };
   Kind kind = Kind::Frame;
   float duration = 0.f;
   std::function<bool()> condition;
@@ -33,6 +33,9 @@ struct Wait {
   static Wait whileTrue(std::function<bool()> c) { return {Kind::While, 0.f, std::move(c), {}}; }
   // Waits until the given routine, started at once, has ended.
   static Wait routine(Routine r);
+  // Resumes after this frame has been drawn (before it is shown), so that the
+  // frame can be read back whole.
+  static Wait endOfFrame() { return {Kind::EndOfFrame, 0.f, {}, {}}; }
 };
 
 class Routine {

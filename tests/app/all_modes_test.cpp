@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/GameApp.h"
+#include "run_support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/ui/FrameworkComponents.h"
@@ -51,7 +52,7 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
           engine.step();
       }
       EXPECT_GE(log.count(engine::LogLevel::Info, "GameStateMachine: finishGame"), 3);
-      EXPECT_EQ(log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig"), 0);
+      EXPECT_EQ(UnexpectedErrors(log), 0);
       EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
       fs::remove_all(dir);
     }
