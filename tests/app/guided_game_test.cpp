@@ -12,20 +12,16 @@
 #include <filesystem>
 #include <set>
 
-#include "app/GameApp.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
+#include "app/run_support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/view/View.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidget.h"
 #include "game/bidding/DecisionDialog.h"
 #include "game/bidding/SelectTrumpSuitModule.h"
-#include "game/core/AutoPlay.h"
 #include "game/core/CardInstance.h"
 #include "game/core/CardList.h"
 #include "game/core/GameData.h"
@@ -53,11 +49,6 @@ KorvaneFrame::UI::UIModuleBase* Up(const std::string& name) {
   if (!m || !m->object()->activeInHierarchy()) return nullptr;
   if (m->myUIView && (!m->myUIView->isVisible() || m->myUIView->isAnimating())) return nullptr;
   return m;
-}
-
-DecisionDialog* Usable(const char* name) {
-  auto* d = dynamic_cast<DecisionDialog*>(Up(name));
-  return d && d->isCanClick && !d->ChoiceTaken() ? d : nullptr;
 }
 
 // The human's hand as dealt, by card name.
@@ -95,7 +86,7 @@ class GuidedRun {
         Touch(g, "PlayGuideModule_Entrance", "Yes#");
         continue;
       }
-      if (Up("PlayGuide_FirstBid") && Usable("BidModule_Normal") && GuideMask::Instance->ev &&
+      if (Up("PlayGuide_FirstBid") && ReadyDialog("BidModule_Normal") && GuideMask::Instance->ev &&
           !GuideMask::Instance->ShowTween) {
         if (touchTwice) {
           engine::InputInjector(eng_).key(engine::Key::Back);
@@ -104,7 +95,7 @@ class GuidedRun {
         Touch(g, "PlayGuide_FirstBid", UI().FindModule("BidModule_Normal")->FindWidget("5#")->object(), touchTwice);
         continue;
       }
-      if (Up("PlayGuide_SelectTrump") && Usable("SelectTrumpSuitModule")) {
+      if (Up("PlayGuide_SelectTrump") && ReadyDialog("SelectTrumpSuitModule")) {
         auto* trump = dynamic_cast<SelectTrumpSuitModule*>(UI().FindModule("SelectTrumpSuitModule"));
         Touch(g, "PlayGuide_SelectTrump", trump->guideSelectBtn, touchTwice);
         continue;
@@ -206,18 +197,8 @@ TEST(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
   engine::Log::Capture log;
   engine::Log::setConsole(false);
   {
-    engine::EngineConfig config;
-    config.dataDir = dir;
-    config.width = 540;
-    config.height = 960;
-    config.fixedStep = 1.f / 60.f;
-    config.seed = 4;
-    engine::Engine eng(config);
-    engine::Audio::setDevice(std::make_shared<engine::NullAudioDevice>());
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    AutoPlay::enabled = false;
-    quelt::registerScenes(eng);
-    eng.scenes().loadScene("Start");
+    engine::Engine eng(HeadlessGameConfig(dir, 4));
+    StartGame(eng);
     GuidedRun run(eng);
 
     const Game first = run.PlayGuidedGame(false, 9000);
@@ -254,8 +235,6 @@ TEST(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
     EXPECT_EQ(UI().FindModule("PlayGuide_FirstBid")->myUIView->isVisible(), false);
   }
   engine::Log::setConsole(true);
-  EXPECT_EQ(log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig") -
-                log.count(engine::LogLevel::Error, "BannerSuccuss"),
-            0);
+  EXPECT_EQ(UnexpectedErrors(log), 0);
   fs::remove_all(dir);
 }
