@@ -19,6 +19,8 @@
 #include "framework/bookkeeping/VersionManager.h"
 #include "framework/localization/LanguageService.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UIViewController.h"
+#include "game/core/AutoPlay.h"
 #include "game/core/GameLinks.h"
 #include "game/table/EmotionAnime.h"
 #include "services/AndroidUtils.h"
@@ -71,6 +73,16 @@ void RateDialog::onEnable() {
   starsCanvasGroup->setInteractable(false);
   PlayStarAnim();
   emotionAnime->PlayEmotionAnime();
+  if (AutoPlay::enabled) startRoutine(AutoDismiss(weakAs(this)));
+}
+
+engine::Routine RateDialog::AutoDismiss(engine::WeakRef<RateDialog> self) {
+  co_yield engine::Wait::until([&self] { return !self.get() || self.get()->starsCanvasGroup->interactable(); });
+  co_yield engine::Wait::unscaledSeconds(0.5f);
+  auto* views = UIViewController::Instance();
+  if (self.get() && views && !views->currentPresendingViewStack.empty() &&
+      views->currentPresendingViewStack.back() == self.get())
+    UIViewController::TryHideShowView();
 }
 
 void RateDialog::onDisable() {

@@ -76,6 +76,9 @@ class RateDialog : public KorvaneFrame::UI::UIModuleBase {
   static engine::Routine _PlayStarAnim(engine::WeakRef<RateDialog> self);
   static engine::Routine OpenStorePage();
   static engine::Routine ScreenCaptureAndSendEmail();
+  // --autoplay: once the stars can be tapped, the prompt is put away as the
+  // back key would (nothing answered, nothing stored).
+  static engine::Routine AutoDismiss(engine::WeakRef<RateDialog> self);
 
   engine::RoutineHandle starAnim_;
 };

@@ -402,7 +402,20 @@ float Engine::secondsUntilDue() const {
   return std::max(due, 0.f);
 }
 
+namespace {
+// Browsers started for a page; reaped once they have handed the page over, so
+// that no finished child lingers.
+std::vector<pid_t>& openers() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+void reapOpeners() {
+  std::erase_if(openers(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+}  // namespace
+
 bool Engine::openURL(const std::string& url) {
+  reapOpeners();
   const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
   const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; });
   if (!web || !clean) {
@@ -418,6 +431,7 @@ bool Engine::openURL(const std::string& url) {
   pid_t pid;
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+  openers().push_back(pid);
   return true;
 }
 

@@ -9,6 +9,9 @@
 // A routine is lazy: nothing runs until it is started (Component::startRoutine)
 // or stepped by hand with moveNext(). Coroutine parameters are copied into the
 // frame, so pass by value; never make a capturing lambda into a routine.
+// A condition written inside a co_yield (Wait::until, Wait::whileTrue) captures
+// the frame's locals by reference only: GCC 12 destroys a temporary made in a
+// co_yield twice, so a condition that owns a handle corrupts its count.
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -2,7 +2,7 @@
 // undrawn, the human's decisions answered by auto-play: the bidding with real
 // computer bids, the trump, the hand-over and the play must reach the score
 // sheet and the next deal again and again, without an error and without
-// stalling.
+// stalling; the rating prompt that comes with the second sheet is put away.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIModuleBase.h"
 #include "game/core/AutoPlay.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +52,11 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
         for (int frame = 0; frame < 8000 && log.count(engine::LogLevel::Info, "GameStateMachine: finishGame") < 3;
              ++frame)
           engine.step();
+        // The rating prompt came with the second sheet; auto-play put it away
+        // before the sheet closed, so it does not stand over the next round.
+        auto* rate = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("RateDialog");
+        ASSERT_NE(rate, nullptr);
+        EXPECT_FALSE(rate->object()->activeInHierarchy());
       }
       EXPECT_GE(log.count(engine::LogLevel::Info, "GameStateMachine: finishGame"), 3);
       EXPECT_EQ(UnexpectedErrors(log), 0);
