@@ -29,6 +29,7 @@ class CanvasGroup;
 
 namespace Korvane::Quelt {
 
+class CardInstance;
 class GameModule;
 class PlayerInfo;
 
@@ -70,6 +71,10 @@ class DecisionDialog : public KorvaneFrame::UI::UIModuleBase {
   void UnlockForGuide(std::function<void()> showStepWindow);
   // The auto-play answer, through the buttons a tap presses.
   virtual void AutoAnswer() {}
+  // A dialog that takes several choices per opening waits again before the next auto-play answer.
+  void RestartAutoPlayWait() { autoPlayWait_ = 0.f; }
+  // A tap on a card of the human's hand, as a finger gives it (the exchanges' selections).
+  static void TapCard(CardInstance* card);
 
   // Hides the view with its animation (or switches the dialog off when it has
   // none); the dialog was never on the view stack, so nothing is popped.
