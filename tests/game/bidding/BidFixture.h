@@ -64,14 +64,17 @@ class ScriptedSeat : public ISimpleAI {
   void SelectToSwapCard(CardInstance* card) override { real.SelectToSwapCard(card); }
   std::shared_ptr<KorvaneFrame::Tool::Extend::CoroutineHandler> swapCardCor() override { return real.swapCardCor(); }
   void WinnerSwapToPlayer(PlayerInfo* loser) override {
-    if (winnerCalls) winnerCalls->emplace_back(player->playerID, loser->playerID);
+    const std::string key = std::to_string(player->playerID) + "-" + std::to_string(loser->playerID);
+    const auto& owed = GameController::GetInstance()->swapTimesDic;
+    const auto it = owed.find(key);
+    if (winnerCalls) winnerCalls->push_back(key + ":" + (it == owed.end() ? "none" : std::to_string(it->second)));
     real.WinnerSwapToPlayer(loser);
   }
   PlayerInfo* player;
   std::vector<int>* asked;
   SimpleAI real{player};
-  // The (winner, loser) pairs of the 3-5-8 calls, shared by the seats of a round.
-  std::vector<std::pair<int, int>>* winnerCalls = nullptr;
+  // The 3-5-8 calls as "winner-loser:owed", shared by the seats of a round.
+  std::vector<std::string>* winnerCalls = nullptr;
   std::deque<Answer> script;
   int fixedEstimate = 6;
   CardSuit fixedSuit = CardSuit::Club;
