@@ -8,10 +8,8 @@
 #include "framework/ui/UIManager.h"
 #include "game/core/AutoPlay.h"
 #include "game/core/CancelManager.h"
-#include "game/core/CardInstance.h"
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
-#include "game/table/CardView.h"
 #include "game/table/GameModule.h"
 
 namespace Korvane::Quelt {
@@ -37,10 +35,6 @@ bool DecisionDialog::Guided() { return GameLinks::guideManager().shouldShowPlayG
 
 void DecisionDialog::Press(engine::Button* button) {
   if (button) button->press();
-}
-
-void DecisionDialog::TapCard(CardInstance* card) {
-  if (auto* view = card ? dynamic_cast<CardView*>(card->view) : nullptr) view->OnCardClick();
 }
 
 void DecisionDialog::BeginOpening() {

@@ -29,7 +29,6 @@ class CanvasGroup;
 
 namespace Korvane::Quelt {
 
-class CardInstance;
 class GameModule;
 class PlayerInfo;
 
@@ -73,8 +72,6 @@ class DecisionDialog : public KorvaneFrame::UI::UIModuleBase {
   virtual void AutoAnswer() {}
   // A dialog that takes several choices per opening waits again before the next auto-play answer.
   void RestartAutoPlayWait() { autoPlayWait_ = 0.f; }
-  // A tap on a card of the human's hand, as a finger gives it (the exchanges' selections).
-  static void TapCard(CardInstance* card);
 
   // Hides the view with its animation (or switches the dialog off when it has
   // none); the dialog was never on the view stack, so nothing is popped.

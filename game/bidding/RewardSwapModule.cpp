@@ -316,7 +316,7 @@ void RewardSwapModule::AutoAnswer() {
     if (plan.empty()) plan = CardSwap::WinnerPlan(*human, *opponent, 1);
     if (plan.empty()) continue;
     CardInstance* give = plan.front().first;
-    if (selectToSwapCard != give) TapCard(give);
+    if (selectToSwapCard != give) SelectSwapCard(give);
     RefreshButtons();
     Press(button);
     return;

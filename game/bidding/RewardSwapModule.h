@@ -27,6 +27,9 @@ class Sprite;
 
 namespace Korvane::Quelt {
 
+class CardInstance;
+class PlayerInfo;
+
 class RewardSwapModule : public DecisionDialog, public IRewardSwapModule {
  public:
   using SpritePtr = std::shared_ptr<engine::Sprite>;

@@ -140,7 +140,8 @@ void SwapCardsModule::CloseFinished() {
   }));
 }
 
-// The four cards of the human seat's computer rule, tapped in its order.
+// The four cards of the human seat's computer rule, chosen in its order as
+// taps choose them (a card chosen already that the rule keeps is put back first).
 void SwapCardsModule::AutoAnswer() {
   PlayerInfo* human = Human();
   ISimpleAI* ai = human ? human->mySimpleAI() : nullptr;
@@ -149,9 +150,9 @@ void SwapCardsModule::AutoAnswer() {
   for (int slot : ai->GetAISwapCards())
     if (slot >= 0 && slot < static_cast<int>(human->cardsInHand.size())) bury.push_back(human->cardsInHand[slot]);
   for (CardInstance* c : std::vector<CardInstance*>(human->swapCards))
-    if (!Holds(bury, c)) TapCard(c);
+    if (!Holds(bury, c)) ai->SelectToSwapCard(c);
   for (CardInstance* c : bury)
-    if (!Holds(human->swapCards, c)) TapCard(c);
+    if (!Holds(human->swapCards, c)) ai->SelectToSwapCard(c);
   RefreshConfirm();
   Press(ConfirmButton());
 }

@@ -24,6 +24,8 @@ class Sprite;
 
 namespace Korvane::Quelt {
 
+class CardInstance;
+
 class SwapCardsModule : public DecisionDialog {
  public:
   using SpritePtr = std::shared_ptr<engine::Sprite>;
