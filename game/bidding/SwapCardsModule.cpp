@@ -94,12 +94,13 @@ void SwapCardsModule::OnClickSwapCards() {
   const CardSwap::Kitty kitty = CardController::GetInstance()->leaveCards;
   CardSwap::TakeKitty(*human, buried, kitty);
   ISimpleAI* ai = human->mySimpleAI();
-  if (!ai) {
+  engine::Routine animation = ai ? ai->SwapCardsAnimIE(buried) : engine::Routine{};
+  if (!animation.valid()) {
     Settle(buried, kitty);
     return;
   }
   // The animation and its end belong to this round: a restart ends them both.
-  swapCardAinmCor = CoroutineEx::Start(ai->SwapCardsAnimIE(buried));
+  swapCardAinmCor = CoroutineEx::Start(std::move(animation));
   engine::WeakRef<SwapCardsModule> self = weakAs(this);
   swapCardAinmCor->OnComplete([self, buried, kitty, round = RoundScope::Capture()](bool) {
     SwapCardsModule* m = self.get();
