@@ -86,8 +86,11 @@ TEST_F(KittyDialogTest, FourCardsTappedGoForTheKittyInTappingOrder) {
   EXPECT_FALSE(flow->isAiTurn);
   for (CardInstance* c : kitty) EXPECT_EQ(c->owner, Player(0)) << c->name();
   engine::Object* deck = eng().findWithTag("CardsList");
-  for (CardInstance* c : cards)
-    if (c != cards[4]) EXPECT_EQ(ObjectOf(c)->parent(), deck) << c->name();
+  for (CardInstance* c : cards) {
+    if (c != cards[4]) {
+      EXPECT_EQ(ObjectOf(c)->parent(), deck) << c->name();
+    }
+  }
   EXPECT_TRUE(SlotsAndOwnersAgree(0));
   EXPECT_EQ(Grouping(0).find("s14"), std::string::npos) << "the grouping is the new hand's";
   EXPECT_NE(Grouping(0).find(kitty[0]->name()), std::string::npos);
