@@ -13,6 +13,7 @@
 #include "game/guide/GuideComponents.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/TipsManager.h"
+#include "game/profile/HeadInfoManger.h"
 #include "game/profile/PlayerAchievement.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/table/AnimationManager.h"
@@ -73,6 +74,7 @@ void ModuleStandIn::Install() {
   GameLinks::Set(static_cast<IGuideManager*>(GuideManager::GetInstance()));
   GameLinks::Set(static_cast<IPlayerAchievement*>(PlayerAchievement::GetInstance()));
   GameLinks::SetSimpleAIFactory(&SimpleAI::Create);
+  HeadInfoManger::RegisterLinks();
   // The toasts live in the game scene, over the table and over the dialogs.
   TableLinks::Set(static_cast<ITipsManager*>(TipsManager::Create(engine::Engine::current())));
 }

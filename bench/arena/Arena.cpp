@@ -10,8 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/ai/SimpleAI.h"
+#include "game/bidding/BidTurns.h"
 #include "game/core/CardInstance.h"
 #include "game/core/CardList.h"
+#include "game/core/FinishGameManger.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
@@ -31,60 +33,44 @@ GameController& GC() { return *GameController::GetInstance(); }
 std::vector<PlayerInfo*>& Players() { return PlayerController::GetInstance()->playerInfos; }
 
 // The trick collection without its animation: the trick leaves the table at
-// once. Everything else the trick end does is the game's own (CheckFinished).
+// once, and with it the landed cards the sweep's end would let go. Everything
+// else the trick end does is the game's own (CheckFinished).
 struct Collection : IAnimationManager {
-  void GetCardTrickAnimation() override { GC().cardsInDropPool.clear(); }
+  void GetCardTrickAnimation() override {
+    GC().cardsInDropPool.clear();
+    AnimationManager::GetInstance()->inDropCardsPool.clear();
+  }
 };
 
-// The deck order of a deal: a shuffle of the labelled deck fixed by the seed,
-// the mode and the deal number (the game's own deal would be a lucky deal for
-// a new player, which no arena wants).
+// The random numbers of a deal, fixed by the seed, the mode and the deal number.
+std::mt19937 DealRandom(uint32_t seed, GameMode mode, int deal, uint32_t stream) {
+  std::seed_seq seq{seed, static_cast<uint32_t>(mode), static_cast<uint32_t>(deal), stream};
+  return std::mt19937(seq);
+}
+
+// The deck order of a deal: a shuffle of the labelled deck (the game's own deal
+// would be a lucky deal for a new player, which no arena wants).
 std::vector<CardInstance*> DealOrder(uint32_t seed, GameMode mode, int deal) {
-  std::seed_seq seq{seed, static_cast<uint32_t>(mode), static_cast<uint32_t>(deal)};
-  std::mt19937 rng(seq);
+  std::mt19937 rng = DealRandom(seed, mode, deal, 0);
   std::vector<CardInstance*> order = CardList::InitialCardList;
   for (size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[rng() % (i + 1)]);
   return order;
 }
 
-// The round points of one player id by the mode's scoring, from the bids and
-// tricks the round leaves (in Part, the team's points).
-int RoundPoints(GameMode mode, int id) {
+// Whether the seat made its contract. The declarer's: in Part with his
+// partner's tricks against both bids; in Fixed his tricks reach the target,
+// kept negated in getCardTrick. In Spades every seat bids its own, nil included.
+bool ContractMade(GameMode mode, const PlayerInfo& p) {
   const auto& ps = Players();
-  const int declarer = GC().trumpPlayerIndex;
-  const int B = ps[declarer]->bidNumber;
-  const int b = ps[id]->bidNumber, t = ps[id]->getCardTrick;
   switch (mode) {
-    case GameMode::Spades:
-      if (b == 0) return t == 0 ? 50 : -50;
-      return t >= b ? t + 9 * b : -10 * b;
-    case GameMode::Fixed:
-      return t;
+    case GameMode::Spades: return p.bidNumber == 0 ? p.getCardTrick == 0 : p.getCardTrick >= p.bidNumber;
+    case GameMode::Fixed: return p.getCardTrick >= 0;
     case GameMode::Part: {
-      const int S = ps[declarer]->bidNumber + ps[(declarer + 2) % 4]->bidNumber;
-      const PlayerInfo* a = ps[id];
-      const PlayerInfo* mate = ps[(id + 2) % 4];
-      const int T = a->getCardTrick + mate->getCardTrick;
-      if (id % 2 == declarer % 2) return T >= S ? T : -S;
-      return a->getCardTrick >= 1 && mate->getCardTrick >= 1 ? T : -S;
+      const PlayerInfo& mate = *ps[(p.playerID + 2) % 4];
+      return p.getCardTrick + mate.getCardTrick >= p.bidNumber + mate.bidNumber;
     }
-    default:  // Normal, Gommeli
-      if (b != 0) return t >= b ? t : -B;
-      return t >= 1 ? t : -B;
+    default: return p.getCardTrick >= p.bidNumber;
   }
-}
-
-// Whether the declarer took his bid; in Fixed the bidding stores minus the
-// target in both bid and tricks, so the tricks reach 0 when the target is made.
-bool DeclarerMade(GameMode mode) {
-  const auto& ps = Players();
-  const int declarer = GC().trumpPlayerIndex;
-  const PlayerInfo* d = ps[declarer];
-  if (mode == GameMode::Part) {
-    const PlayerInfo* mate = ps[(declarer + 2) % 4];
-    return d->getCardTrick + mate->getCardTrick >= d->bidNumber + mate->bidNumber;
-  }
-  return d->bidNumber < 0 ? d->getCardTrick >= 0 : d->getCardTrick >= d->bidNumber;
 }
 
 }  // namespace
@@ -129,8 +115,10 @@ std::vector<Seating> Arena::Seatings(GameMode mode) {
 
 // A round start as the game's deal makes it: the round resets, the hands
 // dealt in the deck order and sorted for the hand model, the first mover, and
-// the bidding. Every replay of a deal starts from the same suit order, so the
-// hands come out in the same order whatever the previous round's trump was.
+// the bidding. Every replay of a deal starts from the same suit order and the
+// same random numbers, so the hands come out in the same order whatever the
+// previous round's trump was, and the bidding (the same at every level) ends
+// in the same contract.
 void Arena::StartRound(GameMode mode, int deal) {
   if (!seated_ || seatedMode_ != mode) {
     GameConstThisGame::gameMode = mode;
@@ -148,6 +136,7 @@ void Arena::StartRound(GameMode mode, int deal) {
     dealNumber_ = deal;
   }
   CardList::newCardList = dealOrder_;
+  engine_->random().setSeed(DealRandom(seed_, mode, deal, 1)());
   auto* cards = CardController::GetInstance();
   cards->GiveCardsEachPlayer();
   if (GameConst::isLeftHandModel)
@@ -156,8 +145,40 @@ void Arena::StartRound(GameMode mode, int deal) {
     cards->GiveCardsOrderInHandRight();
   auto& gc = GC();
   gc.firstMovePlayerIndex = gc.lastFirstIndex = deal % PlayerCount(mode);
-  // Today's stand-in bidding: the first mover declares his longest suit.
-  AnimationManager::GetInstance()->SelectTrumpSuit();
+  Bid(mode);
+  startTricks_.clear();
+  for (const PlayerInfo* p : Players()) startTricks_.push_back(p->getCardTrick);
+}
+
+// The bidding as the game's routine runs it, without bubbles, dialogs or
+// waits: every seat, the human's too, answers through its computer player at
+// its turn until the mode's end rule holds (Fixed sets its targets instead);
+// then the contract, the declarer's trump (spades in Spades) and the reset of
+// the passed bids that the end of the trump animation makes; the declarer (in
+// Spades the first mover) leads.
+void Arena::Bid(GameMode mode) {
+  auto& gc = GC();
+  auto& ps = Players();
+  int playerIndex = gc.firstMovePlayerIndex;
+  if (mode == GameMode::Fixed) {
+    BidTurns::SetFixedTargets(playerIndex);
+  } else {
+    for (int turnIndex = 0; !BidTurns::EndRuleHolds(mode, turnIndex); ++turnIndex) {
+      if (!BidTurns::SkipPassed(mode, playerIndex)) throw std::runtime_error("every seat passed before the bidding ended");
+      PlayerInfo* p = ps[playerIndex];
+      p->mySimpleAI()->CallBid();
+      p->hasBeenCallBid = true;
+      playerIndex = BidTurns::NextSeat(mode, playerIndex);
+    }
+  }
+  if (mode == GameMode::Spades) {
+    BidTurns::ApplyTrumpOrder(CardSuit::Spade);
+  } else {
+    const int declarer = BidTurns::SettleContract(mode, playerIndex);
+    BidTurns::ApplyTrumpOrder(ps[declarer]->trumpSuit);
+    gc.ResetPlayerBidNumberBeforeStart();
+  }
+  gc.nowMovePlayerIndex = gc.firstMovePlayerIndex;
 }
 
 // The computer turn without its 0.4 s wait.
@@ -191,21 +212,27 @@ RoundResult Arena::PlayRound(GameMode mode, int deal, const Seating& levels) {
   return Score(mode, levels);
 }
 
+// The round points are the game's own scoring of the round (in Part each
+// seat's team's points).
 RoundResult Arena::Score(GameMode mode, const Seating& levels) const {
   RoundResult r;
   const auto& ps = Players();
   r.handSize = static_cast<int>(ps[0]->cardsInHand.size());
   const int declarer = GC().trumpPlayerIndex;
-  const bool made = DeclarerMade(mode);
+  std::vector<int> bids, tricksWon;
+  for (const PlayerInfo* p : ps) {
+    bids.push_back(p->bidNumber);
+    tricksWon.push_back(p->getCardTrick);
+  }
+  const auto points = FinishGameManger::RoundPoints(mode, bids, tricksWon, declarer);
   int tricks = 0;
   for (const PlayerInfo* p : ps) {
     SeatResult s;
     s.level = levels[p->playerID];
-    // In Fixed the tricks count from minus the target; the target is the bid's negation then.
-    s.tricks = p->getCardTrick - (p->bidNumber < 0 ? p->bidNumber : 0);
-    s.points = RoundPoints(mode, p->playerID);
-    s.declarer = p->playerID == declarer;
-    s.made = s.declarer && made;
+    s.tricks = p->getCardTrick - startTricks_[p->playerID];
+    s.points = points[mode == GameMode::Part ? p->playerID % 2 : p->playerID];
+    s.declarer = mode == GameMode::Spades || p->playerID == declarer;
+    s.made = s.declarer && ContractMade(mode, *p);
     tricks += s.tricks;
     r.seats.push_back(s);
   }

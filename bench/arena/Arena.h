@@ -5,15 +5,14 @@
 // that luck of the cards falls alike on every level.
 //
 // It drives the round's model directly, without the table scene and without
-// the waits of the game flow: the same deal, hand order and stand-in bidding
-// as a round start, then for each turn what the computer turn does
-// (SimpleAI.DropCardAI, SimpleAI.DropSelectCard, the card's flight and landing
-// through AnimationManager on a stepped engine clock) and the game's trick end.
-// The level the game reads from the running match is set before each choice.
-//
-// Round points are worked out here from the bids and tricks the round leaves
-// behind, by the mode's table of round points, until the game's own round
-// scoring can be called for them.
+// the waits of the game flow: the same deal and hand order as a round start;
+// the bidding by the game's rules of turn, end and contract (BidTurns) with
+// every seat's computer bids (SimpleAI.CallBid); then for each turn what the
+// computer turn does (SimpleAI.DropCardAI, SimpleAI.DropSelectCard, the card's
+// flight and landing through AnimationManager on a stepped engine clock) and
+// the game's trick end. The level the game reads from the running match is set
+// before each choice. The round points are the game's own round scoring
+// (FinishGameManger.RoundPoints).
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -43,8 +42,8 @@ struct SeatResult {
   AiTpye level = AiTpye::Junior;
   int tricks = 0;
   int points = 0;
-  bool declarer = false;
-  bool made = false;  // the declarer (in Part his team) took his bid
+  bool declarer = false;  // in Spades every seat, each bidding its own contract
+  bool made = false;      // the declarer (in Part his team) took his bid; in Fixed reached his target
 };
 
 struct RoundResult {
@@ -74,6 +73,7 @@ class Arena {
 
  private:
   void StartRound(GameMode mode, int deal);
+  void Bid(GameMode mode);
   void PlayTurn(const Seating& levels);
   RoundResult Score(GameMode mode, const Seating& levels) const;
 
@@ -87,6 +87,8 @@ class Arena {
   std::vector<Korvane::Quelt::CardInstance*> dealOrder_;
   GameMode dealMode_ = GameMode::Normal;
   int dealNumber_ = -1;
+  // Each seat's getCardTrick when play begins (Fixed starts from minus the target).
+  std::vector<int> startTricks_;
 };
 
 // Per level: the mean round points with a 95 % interval (over the deals, whose

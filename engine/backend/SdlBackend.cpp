@@ -185,6 +185,10 @@ void SdlBackend::render(Engine& engine) {
   }
   redraw_ = false;
   std::swap(drawList_, building_);
+  drawFrame();
+}
+
+void SdlBackend::drawFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 14, 70, 44, 255);
   SDL_RenderClear(renderer_);
@@ -439,6 +443,21 @@ bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
   if (!ok) Log::error(std::string("screenshot failed: ") + SDL_GetError());
   SDL_FreeSurface(shot);
   return ok;
+}
+
+// The render target: headless the surface, which keeps the last frame drawn;
+// in a window the back buffer, which holds the frame only until it is shown,
+// so an unchanged frame that was not drawn again is drawn now (on screen it is
+// the same picture).
+bool SdlBackend::readFrame(FramePixels& out) {
+  if (window_ && !changed_) drawFrame();
+  out.width = width_;
+  out.height = height_;
+  out.rgb.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), width_ * 3) == 0) return true;
+  Log::error(std::string("reading the frame failed: ") + SDL_GetError());
+  out = {};
+  return false;
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ class SdlBackend : public Backend {
   bool frameChanged() const override { return changed_; }
   void waitForInput(float seconds) override;
   bool saveScreenshot(const std::filesystem::path& file) override;
+  bool readFrame(FramePixels& out) override;
   int width() const override { return width_; }
   int height() const override { return height_; }
   bool headless() const override { return window_ == nullptr; }
@@ -75,6 +76,8 @@ class SdlBackend : public Backend {
   bool upload(const std::shared_ptr<Texture>& texture, int wantW, int wantH, unsigned views);
   static void destroyViews(GpuTexture& g);
   void dropUnusedTextures();
+  // Clears the target and draws the draw list on screen.
+  void drawFrame();
   void drawUi();
   void copyRectangle(const DrawPlan::Item& item);
 

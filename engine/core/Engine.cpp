@@ -285,8 +285,25 @@ void Engine::runRoutines() {
         break;
       }
       case Wait::Kind::Nested: ready = true; break;
+      case Wait::Kind::EndOfFrame: break;  // after the render
     }
     if (!ready) continue;
+    advanceRoutine(r);
+  }
+  std::erase_if(routines_, [](auto& r) { return r->dead && !r->executing; });
+}
+
+// The routines that wait for the end of the frame, once it has been drawn. One
+// that waits for it again resumes at the end of the next frame.
+void Engine::runEndOfFrameRoutines() {
+  const size_t waiting = routines_.size();
+  for (size_t i = 0; i < waiting; ++i) {
+    RoutineEntry* r = routines_[i].get();
+    if (r->dead || r->wait.kind != Wait::Kind::EndOfFrame) continue;
+    if (r->owner && (!r->ownerRef.get() || !r->owner->object()->activeInHierarchy())) {
+      r->dead = true;
+      continue;
+    }
     advanceRoutine(r);
   }
   std::erase_if(routines_, [](auto& r) { return r->dead && !r->executing; });
@@ -353,6 +370,7 @@ void Engine::step(float unscaledDelta) {
 
   runComponents(Phase::Render);
   if (backend_) backend_->render(*this);
+  runEndOfFrameRoutines();
 }
 
 float Engine::secondsUntilDue() const {
@@ -384,19 +402,36 @@ float Engine::secondsUntilDue() const {
   return std::max(due, 0.f);
 }
 
+namespace {
+// Browsers started for a page; reaped once they have handed the page over, so
+// that no finished child lingers.
+std::vector<pid_t>& openers() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+void reapOpeners() {
+  std::erase_if(openers(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+}  // namespace
+
 bool Engine::openURL(const std::string& url) {
+  reapOpeners();
   const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
   const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; });
   if (!web || !clean) {
     Log::warning("refused to open a non-web address");
     return false;
   }
-  Log::info("open URL " + url);
+  // The page may be an account value: the log names its site only.
+  const size_t hostStart = url.find("://") + 3;
+  const size_t hostEnd = url.find_first_of("/?#", hostStart);
+  Log::info("open URL " + url.substr(0, hostEnd) + (hostEnd == std::string::npos ? "" : "/…"));
   if (!backend_ || backend_->headless()) return true;
   // No shell: the address is one argument of xdg-open.
   pid_t pid;
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+  openers().push_back(pid);
   return true;
 }
 

@@ -145,6 +145,7 @@ class Engine {
   void componentAttached(Component* c);
   void runComponents(Phase phase);
   void runRoutines();
+  void runEndOfFrameRoutines();
   void advanceRoutine(RoutineEntry* r);
   void processDestroys();
   void teardown(Object* object);

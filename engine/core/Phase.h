@@ -13,7 +13,7 @@ enum class Phase {
   Tweens,        // tweens
   BackKey,       // the back-key watch
   Destroy,       // scene activation, deferred destroys
-  Render,        // drawing
+  Render,        // drawing; then the routines waiting for the end of the frame
   Count
 };
 

@@ -15,14 +15,8 @@ namespace {
 
 // A stored value as the store holds it, or why it cannot be held.
 std::optional<Prefs::Value> ReadValue(const nlohmann::json& v, std::string& why) {
-  constexpr auto intMin = std::numeric_limits<int>::min();
-  constexpr auto intMax = std::numeric_limits<int>::max();
-  if (v.is_number_unsigned()) {
-    if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(intMax)) return static_cast<int>(v.get<std::uint64_t>());
-    why = "beyond the range of a whole number";
-  } else if (v.is_number_integer()) {
-    const auto i = v.get<std::int64_t>();
-    if (i >= intMin && i <= intMax) return static_cast<int>(i);
+  if (v.is_number_integer()) {
+    if (auto i = StoredJson::wholeNumber(v)) return *i;
     why = "beyond the range of a whole number";
   } else if (v.is_number_float()) {
     const double d = v.get<double>();

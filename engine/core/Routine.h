@@ -9,6 +9,9 @@
 // A routine is lazy: nothing runs until it is started (Component::startRoutine)
 // or stepped by hand with moveNext(). Coroutine parameters are copied into the
 // frame, so pass by value; never make a capturing lambda into a routine.
+// A condition written inside a co_yield (Wait::until, Wait::whileTrue) captures
+// the frame's locals by reference only: GCC 12 destroys a temporary made in a
+// co_yield twice, so a condition that owns a handle corrupts its count.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -20,7 +23,7 @@ namespace engine {
 class Routine;
 
 struct Wait {
-  enum class Kind { Frame, Seconds, UnscaledSeconds, Until, While, Nested };
+  enum class Kind { Frame, Seconds, UnscaledSeconds, Until, While, Nested, EndOfFrame };
   Kind kind = Kind::Frame;
   float duration = 0.f;
   std::function<bool()> condition;
@@ -33,6 +36,9 @@ struct Wait {
   static Wait whileTrue(std::function<bool()> c) { return {Kind::While, 0.f, std::move(c), {}}; }
   // Waits until the given routine, started at once, has ended.
   static Wait routine(Routine r);
+  // Resumes after this frame has been drawn (before it is shown), so that the
+  // frame can be read back whole.
+  static Wait endOfFrame() { return {Kind::EndOfFrame, 0.f, {}, {}}; }
 };
 
 class Routine {

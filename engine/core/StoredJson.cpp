@@ -33,4 +33,16 @@ std::optional<nlohmann::json> StoredJson::parse(const std::string& text, std::st
   }
 }
 
+std::optional<int> StoredJson::wholeNumber(const nlohmann::json& v, long long lo, long long hi) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<unsigned long long>();
+    if (hi >= 0 && u <= static_cast<unsigned long long>(hi) && static_cast<long long>(u) >= lo) return static_cast<int>(u);
+    return std::nullopt;
+  }
+  if (!v.is_number_integer()) return std::nullopt;
+  const auto i = v.get<long long>();
+  if (i < lo || i > hi) return std::nullopt;
+  return static_cast<int>(i);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 // keep nlohmann::ordered_json; a reader that needs one converts the result.
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,11 @@ class StoredJson {
   // "nested deeper than 16 levels", …).
   static std::optional<nlohmann::json> parse(const std::string& text, std::string* why,
                                              int maxDepth = kDefaultMaxDepth);
+
+  // A stored whole number within [lo, hi], or nothing (not a whole number, or
+  // outside the bounds). Unsigned values are read as such: as a signed number,
+  // 2^64 - 1 would pass as -1.
+  static std::optional<int> wholeNumber(const nlohmann::json& v, long long lo = INT_MIN, long long hi = INT_MAX);
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // through TemplateContext::current(): the file for error messages, the root of
 // the new tree, and work deferred until every object exists (references to
 // other objects by path, handler bindings by method name).
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -47,6 +49,9 @@ class TemplateContext {
   // The same for a space-separated list of paths: `use` gets their T components in order.
   template <class T, class F>
   void references(Object* self, const pugi::xml_node& node, const char* attr, F use);
+  // The same into a fixed array: exactly N paths, else a TemplateError.
+  template <class T, size_t N>
+  void referenceArray(Object* self, const pugi::xml_node& node, const char* attr, std::array<T*, N>* out);
 
   // Work that runs once the whole tree exists, before it activates, in the order added.
   void later(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
@@ -100,6 +105,16 @@ void TemplateContext::references(Object* self, const pugi::xml_node& node, const
     for (const std::string& path : paths) found.push_back(resolve<T>(self, node, attr, path));
     use(std::move(found));
   });
+}
+
+template <class T, size_t N>
+void TemplateContext::referenceArray(Object* self, const pugi::xml_node& node, const char* attr,
+                                     std::array<T*, N>* out) {
+  std::istringstream in(node.attribute(attr).value());
+  size_t count = 0;
+  for (std::string path; in >> path;) ++count;
+  if (count != N) fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
+  references<T>(self, node, attr, [out](std::vector<T*> found) { std::copy(found.begin(), found.end(), out->begin()); });
 }
 
 template <class T>

@@ -97,6 +97,24 @@ void UIModuleBase::CloseModuleViewAnime() {
   if (auto* controller = Korvane::Quelt::UIViewController::Instance()) controller->PopViewOnly();
 }
 
+void UIModuleBase::SetRootOffsetMin(engine::Vec2 offsetMin) {
+  auto* rect = engine::RectTransform::of(object());
+  if (!rect) return;
+  if (!myUIView) {
+    rect->setOffsetMin(offsetMin);
+    return;
+  }
+  // The offset belongs to the rest place; the view may stand in its hidden
+  // pose now (a dialog opening), which moves along by the same amount.
+  const engine::Vec3 rest = myUIView->restPosition();
+  const engine::Vec2 pose = rect->anchoredPosition();
+  rect->setAnchoredPosition(rest.xy());
+  rect->setOffsetMin(offsetMin);
+  const engine::Vec2 moved = rect->anchoredPosition() - rest.xy();
+  myUIView->setRestPosition({rest.x + moved.x, rest.y + moved.y, rest.z});
+  rect->setAnchoredPosition(pose + moved);
+}
+
 void UIModuleBase::AdjustImageWidth(engine::RectTransform* imageRect, float maxWidth) {
   if (!imageRect) return;
   if (imageRect->rect().width > maxWidth) imageRect->setSizeDelta({maxWidth, imageRect->sizeDelta().y});

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/ComponentRegistry.h"
 
@@ -43,6 +44,9 @@ class UIModuleBase : public engine::Component {
 
   // Hidden and transparent now; one frame later opaque and animating in.
   void OpenView(engine::View* view);
+  // Moves the lower left corner of the module's own rectangle (a dialog clearing
+  // the banner ad); its view then shows and hides around the new place.
+  void SetRootOffsetMin(engine::Vec2 offsetMin);
   // Narrows the rectangle to maxWidth when it is wider; its height stays.
   static void AdjustImageWidth(engine::RectTransform* imageRect, float maxWidth);
 

@@ -14,6 +14,10 @@
 // each mode hands over: the bubbles fade and play begins (Normal, Spades), the
 // partner lays his hand open (Part), or the declarer exchanges with the kitty
 // (Gommeli, Fixed).
+//
+// The rules of turn, end and contract are BidTurns'; this file adds the
+// bubbles, the dialogs and the waits. Every continuation that moves the
+// bidding on keeps the round's RoundScope token.
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -36,6 +40,7 @@
 #include "game/bidding/BidModule_Normal.h"
 #include "game/bidding/BidModule_Part.h"
 #include "game/bidding/BidModule_Spades.h"
+#include "game/bidding/BidTurns.h"
 #include "game/bidding/FixedSwapPlan.h"
 #include "game/bidding/RewardSwapModule.h"
 #include "game/bidding/SelectTrumpSuitModule.h"
@@ -77,13 +82,6 @@ std::string Seat(const char* format, int seat) {
   return s;
 }
 
-int PassedCount() {
-  int n = 0;
-  for (PlayerInfo* p : players())
-    if (p && p->isPassBid) ++n;
-  return n;
-}
-
 engine::CanvasGroup* GroupOf(engine::Object* bubble) {
   auto* w = bubble ? bubble->getComponent<UIWidget>() : nullptr;
   return w ? w->MyCanvasGroup() : nullptr;
@@ -97,21 +95,6 @@ void SetTurnFlags(int nowMove) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Round scope
-
-void AnimationManager::OpenBidRound() {
-  if (!bidRound_.IsRun()) bidRound_ = DelayManager::DelayCallBack(1e9f, [] {});
-}
-
-void AnimationManager::CloseBidRound() { bidRound_.Stop(); }
-
-std::function<void()> AnimationManager::InBidRound(std::function<void()> fn) {
-  return [this, fn = std::move(fn)] {
-    if (bidRound_.IsRun()) fn();
-  };
-}
 
 // ---------------------------------------------------------------------------
 // The entry and the routines
@@ -142,7 +125,6 @@ void AnimationManager::CallBidAnim(bool isCancel) {
     isEndBid = false;
     if (callBidCoroutine_ && callBidCoroutine_->Running()) callBidCoroutine_->ForceStop();
   }
-  OpenBidRound();
   switch (GameConstThisGame::gameMode) {
     case GameMode::Normal: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Normal()); break;
     case GameMode::Spades: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Spades()); break;
@@ -150,7 +132,9 @@ void AnimationManager::CallBidAnim(bool isCancel) {
     case GameMode::Gommeli: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Gommeli()); break;
     case GameMode::Fixed: callBidCoroutine_ = CoroutineEx::Start(CallBidAnimIE_Fixed()); break;
   }
-  callBidCoroutine_->OnComplete([](bool) { AnimationManager::GetInstance()->OnCallBidComplete(); });
+  callBidCoroutine_->OnComplete([token = RoundScope::Capture()](bool) {
+    if (token.Alive()) AnimationManager::GetInstance()->OnCallBidComplete();
+  });
 }
 
 void AnimationManager::OnCallBidComplete() {
@@ -159,8 +143,7 @@ void AnimationManager::OnCallBidComplete() {
     SelectTrumpSuit();
     return;
   }
-  GameController::defaultSuitOrder = GameDefine::GetDefaultSuitOrder(CardSuit::Spade);
-  CardController::GetInstance()->UpdateCardInHandListIndex();
+  BidTurns::ApplyTrumpOrder(CardSuit::Spade);
   ChooseBidMissType();
 }
 
@@ -174,21 +157,15 @@ void AnimationManager::AskSeat() {
   CallBidPlayerAnim(player);
 }
 
-engine::Routine AnimationManager::CallBidAnimIE_Normal() { return SoloBidIE(4); }
-engine::Routine AnimationManager::CallBidAnimIE_Part() { return SoloBidIE(4); }
-engine::Routine AnimationManager::CallBidAnimIE_Gommeli() { return SoloBidIE(3); }
+engine::Routine AnimationManager::CallBidAnimIE_Normal() { return SoloBidIE(GameMode::Normal); }
+engine::Routine AnimationManager::CallBidAnimIE_Part() { return SoloBidIE(GameMode::Part); }
+engine::Routine AnimationManager::CallBidAnimIE_Gommeli() { return SoloBidIE(GameMode::Gommeli); }
 
-engine::Routine AnimationManager::SoloBidIE(int seats) {
+engine::Routine AnimationManager::SoloBidIE(GameMode mode) {
   while (!isEndBid) {
     isOnBid = true;
-    auto& ps = players();
     // Seats that passed earlier are not asked again.
-    int skipped = 0;
-    while (ps[playerIndex]->hasBeenCallBid && ps[playerIndex]->isPassBid && skipped < seats) {
-      playerIndex = (playerIndex + 1) % seats;
-      ++skipped;
-    }
-    if (skipped == seats) {
+    if (!BidTurns::SkipPassed(mode, playerIndex)) {
       engine::Log::error("bidding: every seat has passed before the end rule held");
       isEndBid = true;
       break;
@@ -196,20 +173,20 @@ engine::Routine AnimationManager::SoloBidIE(int seats) {
     AskSeat();
     co_yield engine::Wait::until([this] { return !isOnBid; });
     ++turnIndex;
-    if (PassedCount() < seats - 1 || turnIndex < seats)
-      playerIndex = (playerIndex + 1) % seats;
-    else
+    if (BidTurns::EndRuleHolds(mode, turnIndex))
       isEndBid = true;
+    else
+      playerIndex = BidTurns::NextSeat(mode, playerIndex);
   }
 }
 
 engine::Routine AnimationManager::CallBidAnimIE_Spades() {
-  while (turnIndex < 4) {
+  while (!BidTurns::EndRuleHolds(GameMode::Spades, turnIndex)) {
     isOnBid = true;
     AskSeat();
     co_yield engine::Wait::until([this] { return !isOnBid; });
     ++turnIndex;
-    playerIndex = (playerIndex + 1) % 4;
+    playerIndex = BidTurns::NextSeat(GameMode::Spades, playerIndex);
   }
 }
 
@@ -223,13 +200,7 @@ engine::Routine AnimationManager::CallBidAnimIE_Fixed() {
   GameModule* table = Table();
   auto& ps = players();
   if (!GameData::isPlayingLastGame()) {
-    const int targets[3] = {-8, -5, -3};
-    for (int k = 0; k < 3; ++k) {
-      PlayerInfo* p = ps[(playerIndex + k) % 3];
-      p->bidNumber = targets[k];
-      p->getCardTrick = targets[k];
-    }
-    gc().trumpPlayerIndex = playerIndex;
+    BidTurns::SetFixedTargets(playerIndex);
     if (table && FinishGameManger::roundId == 0) table->SetShowBidBoard(false, false);
     GameLinks::guideManager().ShowPlayGuide_Tip(GuideTipType::FixedModePoints, "");
     CardController::GetInstance()->ShowReallyCardFaceOnHand();
@@ -398,46 +369,20 @@ void AnimationManager::BidAnim(int /*playerIndex*/, engine::Object* obj) {
 // The contract and the trump
 
 void AnimationManager::SelectTrumpSuit() {
-  OpenBidRound();
-  auto& ps = players();
-  auto& controller = gc();
-  const int passed = PassedCount();
-  auto allPass = [&](int bid) {
-    playerIndex = controller.firstMovePlayerIndex;
-    controller.trumpPlayerIndex = playerIndex;
-    ps[playerIndex]->bidNumber = bid;
-  };
-  switch (GameConstThisGame::gameMode) {
-    case GameMode::Normal:
-      if (passed == 4) allPass(4);
-      break;
-    case GameMode::Part:
-      if (passed == 4) allPass(7);
-      break;
-    case GameMode::Gommeli:
-      if (passed == 3) allPass(7);
-      break;
-    case GameMode::Fixed:
-      playerIndex = controller.firstMovePlayerIndex;
-      if (ISimpleAI* ai = ps[playerIndex]->mySimpleAI()) ai->CallBid_Fixed();
-      break;
-    case GameMode::Spades: return;
-  }
-  controller.firstMovePlayerIndex = controller.trumpPlayerIndex;
-  playerIndex = controller.firstMovePlayerIndex;
-  if (controller.trumpPlayerIndex == 0) {
+  const int declarer = BidTurns::SettleContract(GameConstThisGame::gameMode, playerIndex);
+  if (declarer < 0) return;
+  if (declarer == 0) {
     OpenHumanTrumpDialog();
     return;
   }
-  const CardSuit trump = ps[controller.trumpPlayerIndex]->trumpSuit;
-  GameController::defaultSuitOrder = GameDefine::GetDefaultSuitOrder(trump);
-  CardController::GetInstance()->UpdateCardInHandListIndex();
+  const CardSuit trump = players()[declarer]->trumpSuit;
+  BidTurns::ApplyTrumpOrder(trump);
   SelectTrumpSuitAnim(trump);
 }
 
 void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
   GameModule* table = Table();
-  auto finish = InBidRound([] {
+  auto finish = RoundScope::Bind([] {
     AnimationManager* self = AnimationManager::GetInstance();
     if (GameConstThisGame::gameMode == GameMode::Fixed) {
       GameModule* t = Table();
@@ -513,7 +458,6 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
 // Hand-over to play
 
 void AnimationManager::ChooseBidMissType() {
-  OpenBidRound();
   switch (GameConstThisGame::gameMode) {
     case GameMode::Normal:
     case GameMode::Spades: BidAlphaDown(); break;
@@ -566,7 +510,6 @@ void LowerCallBidFlags() {
 
 // The flow may leave the bidding; the badges and the human's hand turn to play.
 void AnimationManager::HandOverToPlay() {
-  CloseBidRound();
   if (auto* fsm = GameFSM::instance) fsm->hasBeenChooseBid = true;
   if (GameModule* t = Table()) {
     t->SetShowBidBoard(false, false);
@@ -576,30 +519,30 @@ void AnimationManager::HandOverToPlay() {
 
 void AnimationManager::BidAlphaDown() {
   LowerCallBidFlags();
-  DelayManager::DelayCallBack(kHandOverDelay, [] {
+  DelayManager::DelayCallBack(kHandOverDelay, RoundScope::Bind([] {
     AnimationManager* self = AnimationManager::GetInstance();
-    self->FadeBidBubbles(self->InBidRound([] {
+    self->FadeBidBubbles(RoundScope::Bind([] {
       AnimationManager::GetInstance()->HandOverToPlay();
       gc().nowMovePlayerIndex = gc().firstMovePlayerIndex;
       SetTurnFlags(gc().nowMovePlayerIndex);
       ResetHumanBubble();
     }));
-  });
+  }));
 }
 
 void AnimationManager::BidAlphaToSwapCards() {
   LowerCallBidFlags();
-  DelayManager::DelayCallBack(kHandOverDelay, [] {
+  DelayManager::DelayCallBack(kHandOverDelay, RoundScope::Bind([] {
     AnimationManager* self = AnimationManager::GetInstance();
     if (GameConstThisGame::gameMode == GameMode::Fixed) {
       self->SwapCardsStep();
       return;
     }
-    self->FadeBidBubbles(self->InBidRound([] {
+    self->FadeBidBubbles(RoundScope::Bind([] {
       AnimationManager::GetInstance()->SwapCardsStep();
       ResetHumanBubble();
     }));
-  });
+  }));
 }
 
 // The declarer's exchange with the kitty: a computer declarer's SimpleAI buries
@@ -608,7 +551,6 @@ void AnimationManager::BidAlphaToSwapCards() {
 void AnimationManager::SwapCardsStep() {
   if (GameModule* t = Table()) t->SetShowBidBoard(false, false);
   gc().nowMovePlayerIndex = gc().firstMovePlayerIndex;
-  CloseBidRound();
   PlayerInfo* declarer = players()[gc().firstMovePlayerIndex];
   if (declarer->playerID != 0) {
     if (ISimpleAI* ai = declarer->mySimpleAI()) ai->SwapCards();
@@ -622,10 +564,10 @@ void AnimationManager::SwapCardsStep() {
 
 void AnimationManager::DropBidOnBoard() {
   LowerCallBidFlags();
-  DelayManager::DelayCallBack(kHandOverDelay, [] {
+  DelayManager::DelayCallBack(kHandOverDelay, RoundScope::Bind([] {
     AnimationManager* self = AnimationManager::GetInstance();
     self->ResetHandCardOnPartMode();
-    self->FadeBidBubbles(self->InBidRound([] {
+    self->FadeBidBubbles(RoundScope::Bind([] {
       AnimationManager* me = AnimationManager::GetInstance();
       me->HandOverToPlay();
       GameLinks::guideManager().ShowPlayGuide_Tip(GuideTipType::PartOpenHandCards, "");
@@ -633,7 +575,7 @@ void AnimationManager::DropBidOnBoard() {
       SetTurnFlags(gc().nowMovePlayerIndex);
       me->isEndBid = false;
     }));
-  });
+  }));
 }
 
 void AnimationManager::ResetHandCardOnPartMode() {

@@ -11,11 +11,11 @@
 #include "framework/ui/UIWidget.h"
 #include "game/ai/BidRule.h"
 #include "game/ai/HandEvaluation.h"
+#include "game/bidding/BidTurns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerInfo.h"
 #include "game/table/AnimationManager.h"
-#include "game/table/CardController.h"
 
 namespace Korvane::Quelt {
 
@@ -64,8 +64,7 @@ void SelectTrumpSuitModule::OnClickTrumpSuit(int cardSuitIndex) {
     KorvaneFrame::UI::UIManager::GetInstance()->CloseModule("PlayGuide_SelectTrump");
   const CardSuit trump = static_cast<CardSuit>(cardSuitIndex);
   human->trumpSuit = trump;
-  GameController::defaultSuitOrder = GameDefine::GetDefaultSuitOrder(trump);
-  CardController::GetInstance()->UpdateCardInHandListIndex();
+  BidTurns::ApplyTrumpOrder(trump);
   HideView();
   engine::WeakRef<SelectTrumpSuitModule> self = weakAs(this);
   auto done = [self, trump] {

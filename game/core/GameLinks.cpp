@@ -16,6 +16,7 @@ struct Slots {
   FrameworkLink* framework = nullptr;
   IFlurryManager* flurryManager = nullptr;
   IAdjustLogManger* adjustLogManger = nullptr;
+  IHeadInfoLoader* headInfoLoader = nullptr;
   GameLinks::SimpleAIFactory simpleAIFactory;
   GameLinks::CardViewFactory cardViewFactory;
 };
@@ -45,6 +46,7 @@ IPlayerAchievement& GameLinks::playerAchievement() { return orStandIn(slots().pl
 FrameworkLink& GameLinks::framework() { return orStandIn(slots().framework); }
 IFlurryManager& GameLinks::flurryManager() { return orStandIn(slots().flurryManager); }
 IAdjustLogManger& GameLinks::adjustLogManger() { return orStandIn(slots().adjustLogManger); }
+IHeadInfoLoader& GameLinks::headInfoLoader() { return orStandIn(slots().headInfoLoader); }
 bool GameLinks::HasGameModule() { return slots().gameModule != nullptr; }
 
 void GameLinks::Set(IGameModule* link) { slots().gameModule = link; }
@@ -57,6 +59,7 @@ void GameLinks::Set(IPlayerAchievement* link) { slots().playerAchievement = link
 void GameLinks::Set(FrameworkLink* link) { slots().framework = link; }
 void GameLinks::Set(IFlurryManager* link) { slots().flurryManager = link; }
 void GameLinks::Set(IAdjustLogManger* link) { slots().adjustLogManger = link; }
+void GameLinks::Set(IHeadInfoLoader* link) { slots().headInfoLoader = link; }
 void GameLinks::SetSimpleAIFactory(SimpleAIFactory factory) { slots().simpleAIFactory = std::move(factory); }
 void GameLinks::SetCardViewFactory(CardViewFactory factory) { slots().cardViewFactory = std::move(factory); }
 

@@ -15,6 +15,7 @@
 #include "game/core/IFlurryManager.h"
 #include "game/core/IGameModule.h"
 #include "game/core/IGuideManager.h"
+#include "game/core/IHeadInfoLoader.h"
 #include "game/core/IPlayerAchievement.h"
 #include "game/core/IPointModule.h"
 #include "game/core/ISimpleAI.h"
@@ -44,6 +45,7 @@ class GameLinks {
   static FrameworkLink& framework();
   static IFlurryManager& flurryManager();
   static IAdjustLogManger& adjustLogManger();
+  static IHeadInfoLoader& headInfoLoader();
   // Whether a real table screen is registered.
   static bool HasGameModule();
 
@@ -57,6 +59,7 @@ class GameLinks {
   static void Set(FrameworkLink* link);
   static void Set(IFlurryManager* link);
   static void Set(IAdjustLogManger* link);
+  static void Set(IHeadInfoLoader* link);
   static void SetSimpleAIFactory(SimpleAIFactory factory);
   static void SetCardViewFactory(CardViewFactory factory);
 

@@ -30,10 +30,18 @@ void LobbyModule::GameInit() {
   GameData::todayRoundCount(prefs.getInt(GameData::todayRoundCountKey, 0));
   GameData::ShouldShowNewGameMode(prefs.getInt(GameData::shouldNewGameModuleDialogKey, 0) == 1);
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();
+  GameLinks::adjustLogManger().InitCount();
   GameConst::LoadSetting();
   // After the settings, which name the running mode the stored rounds must match.
   GameLinks::playerAchievement().LoadData();
+  GameLinks::headInfoLoader().LoadHeadInfo();
   RoundInfoList::GetInstance()->LoadRoundInfo();
+}
+
+void LobbyModule::LoadingFlurryLog() {
+  auto& analytics = GameLinks::flurryManager();
+  analytics.LogScreenSize();
+  if (GameData::isFirstIn) analytics.LogFirstSettingLog();
 }
 
 void LobbyModule::onFirstFrame() {
@@ -48,6 +56,7 @@ void LobbyModule::onFirstFrame() {
         ->appendInterval(0.15f)
         ->append(engine::UiTweens::fillAmount(progressImage, 1.f, 0.05f));
   }
+  LoadingFlurryLog();
 }
 
 void LobbyModule::onUpdate() {

@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <limits>
+#include <cstdint>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
+#include "engine/core/StoredJson.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
@@ -28,41 +30,47 @@ json RecordsToJson(const std::vector<Record>& records) {
   return list;
 }
 
-// Every field present as a whole number that fits an int; nothing else.
+// No match comes near a million points either way; within that bound the
+// totals rebuilt from a record, and what later rounds add to them, stay far
+// inside an int.
+constexpr int kValueLimit = 1'000'000;
+
+// A stored field as an int within the bound, or nothing.
+std::optional<int> FieldValue(const nlohmann::json& v) {
+  return engine::StoredJson::wholeNumber(v, -kValueLimit, kValueLimit);
+}
+
+// Every field present as a whole number within the bound; nothing else.
 template <class Record>
-bool RecordsFromJson(const json& list, std::vector<Record>& out, std::string* why) {
+bool RecordsFromJson(const nlohmann::json& list, std::vector<Record>& out, std::string* why) {
   if (!list.is_array()) {
-    *why = "a list of rounds is not an array";
+    *why = "a list of rounds that is not an array";
     return false;
   }
-  for (const json& o : list) {
+  for (const nlohmann::json& o : list) {
     if (!o.is_object() || o.size() != Record::Fields().size()) {
-      *why = "a round record is not an object of " + std::to_string(Record::Fields().size()) + " fields";
+      *why = "a round record that is not an object of " + std::to_string(Record::Fields().size()) + " fields";
       return false;
     }
     Record r;
     for (const auto& f : Record::Fields()) {
-      const char* name = f.name;
-      const json::const_iterator it = o.find(name);
-      const long long v = it != o.end() && it->is_number_integer() ? it->get<long long>() : 0;
-      if (it == o.end() || !it->is_number_integer() || v < std::numeric_limits<int>::min() ||
-          v > std::numeric_limits<int>::max()) {
-        *why = std::string("a round record has no whole number ") + name;
+      const auto it = o.find(f.name);
+      const std::optional<int> v = it != o.end() ? FieldValue(*it) : std::nullopt;
+      if (!v) {
+        *why = std::string("a round record whose ") + f.name + " is not a whole number from -" +
+               std::to_string(kValueLimit) + " to " + std::to_string(kValueLimit);
         return false;
       }
-      r.*(f.member) = static_cast<int>(v);
+      r.*(f.member) = *v;
     }
     out.push_back(r);
   }
   return true;
 }
 
-void KeepAside(const std::filesystem::path& path, const std::string& text, const std::string& why) {
-  std::filesystem::path bad = path;
-  bad += ".bad";
-  engine::Storage::writeAtomic(bad, text);
-  engine::Storage::remove(path);
-  engine::Log::warning("RoundInfo.json " + why + "; kept as " + bad.filename().string() + ", no round history loaded");
+void KeepAside(const std::filesystem::path& path, const std::string& why) {
+  engine::Log::warning("RoundInfo.json " + why + "; " + engine::Storage::keepAsideNote(path) +
+                       ", no round history loaded");
 }
 
 }  // namespace
@@ -85,12 +93,12 @@ std::string RoundInfoList::ToJson() const {
 
 bool RoundInfoList::FromJson(const std::string& text, RoundInfoList& out, std::string* why) {
   std::string reason;
-  json j = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) reason = "is not valid JSON";
-  else if (!j.is_object() || !j.contains("PCeachRoundInfos") || !j.contains("SeachRoundInfos"))
+  const auto j = engine::StoredJson::parse(text, &reason);
+  if (!j) reason = "is " + reason;
+  else if (!j->is_object() || !j->contains("PCeachRoundInfos") || !j->contains("SeachRoundInfos"))
     reason = "is not a round history";
-  else if (!RecordsFromJson(j["PCeachRoundInfos"], out.PCeachRoundInfos, &reason) ||
-           !RecordsFromJson(j["SeachRoundInfos"], out.SeachRoundInfos, &reason))
+  else if (!RecordsFromJson(j->at("PCeachRoundInfos"), out.PCeachRoundInfos, &reason) ||
+           !RecordsFromJson(j->at("SeachRoundInfos"), out.SeachRoundInfos, &reason))
     reason = "holds " + reason;
   if (reason.empty()) return true;
   if (why) *why = reason;
@@ -100,18 +108,24 @@ bool RoundInfoList::FromJson(const std::string& text, RoundInfoList& out, std::s
 void RoundInfoList::LoadRoundInfo() {
   const auto path = FilePath();
   if (path.empty()) return;
-  const auto text = engine::Storage::readFile(path);
-  if (!text || text->empty()) return;
+  // A missing or empty file is simply no history; anything else that is not
+  // one is kept aside.
+  const auto text = engine::Storage::read(path, kFileLimit);
+  if (text.missing() || (text.ok() && text.bytes.empty())) return;
+  if (!text.ok()) {
+    KeepAside(path, "is " + text.why);
+    return;
+  }
 
   RoundInfoList read;
   std::string why;
-  if (!FromJson(*text, read, &why)) {
-    KeepAside(path, *text, why);
+  if (!FromJson(text.bytes, read, &why)) {
+    KeepAside(path, why);
     return;
   }
   const bool part = GameConstThisGame::gameMode == GameMode::Part;
   if (part ? !read.SeachRoundInfos.empty() : !read.PCeachRoundInfos.empty()) {
-    KeepAside(path, *text, "holds the rounds of another mode");
+    KeepAside(path, "holds the rounds of another mode");
     return;
   }
   PCeachRoundInfos.insert(PCeachRoundInfos.end(), read.PCeachRoundInfos.begin(), read.PCeachRoundInfos.end());

@@ -8,9 +8,12 @@
 //
 // The file is one compact JSON object: "PCeachRoundInfos" then
 // "SeachRoundInfos", each an array of records whose members are the record's
-// fields in their declared order. A file that is not that shape, or whose
-// records are not those of the running mode, counts as no history: it is kept
-// aside as "RoundInfo.json.bad" with a warning.
+// fields in their declared order. A missing or empty file is no history. Any
+// other file that is not that shape (unreadable, larger than kFileLimit, a
+// value that is no whole number within a million either way), or whose
+// records are not those of the running mode, counts as no history as well:
+// it is kept aside at a free "RoundInfo.json.bad…" name with a warning.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +49,8 @@ class RoundInfoList : public KorvaneFrame::Tool::Singleton<RoundInfoList> {
   static bool FromJson(const std::string& text, RoundInfoList& out, std::string* why);
 
   static std::filesystem::path FilePath();
+  // Eleven rounds take some 8 KB.
+  static constexpr std::size_t kFileLimit = 64 * 1024;
 
  private:
   friend class KorvaneFrame::Tool::Singleton<RoundInfoList>;

@@ -19,23 +19,11 @@ void ReadStrategy(const json& parent, const char* name, ADShowStrategy& out) {
   auto field = [&](const char* member, int& value) {
     auto m = it->find(member);
     if (m == it->end()) return;
-    constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    const char* problem = "is not a whole number";
-    if (m->is_number_unsigned()) {
-      // Unsigned first: read as a signed number, 2^64 - 1 would pass as -1.
-      if (m->get<unsigned long long>() <= static_cast<unsigned long long>(hi)) {
-        value = static_cast<int>(m->get<unsigned long long>());
-        return;
-      }
-      problem = "is beyond the range of a whole number";
-    } else if (m->is_number_integer()) {
-      const auto v = m->get<long long>();
-      if (v >= lo && v <= hi) {
-        value = static_cast<int>(v);
-        return;
-      }
-      problem = "is beyond the range of a whole number";
+    if (auto v = engine::StoredJson::wholeNumber(*m)) {
+      value = *v;
+      return;
     }
+    const char* problem = m->is_number_integer() ? "is beyond the range of a whole number" : "is not a whole number";
     engine::Log::warning(std::string("spades config: ") + name + "." + member + " " + problem + "; read as 0");
   };
   field("showProbability", out.showProbability);

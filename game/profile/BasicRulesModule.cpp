@@ -7,18 +7,16 @@
 #include "framework/localization/LanguageService.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIWidget.h"
+#include "game/table/TableLinks.h"
 
 namespace Korvane::Quelt {
 
-namespace {
-// The banner ad's height in UI units; no banner is shown yet.
-constexpr float kBannerHeight = 0.f;
-}  // namespace
-
 void BasicRulesModule::OpenModuleView() {
   UIModuleBase::OpenModuleView();
-  if (auto* rect = engine::RectTransform::of(object())) rect->setOffsetMin({0.f, kBannerHeight + 20.f});
-  if (auto* mask = FindWidget("MaskBg#")->rectTransform()) mask->setOffsetMin({0.f, -20.f - kBannerHeight});
+  // Above the banner; the background still reaches the screen's bottom.
+  const float banner = TableLinks::adClient().UIBannerAdHeight();
+  SetRootOffsetMin({0.f, banner + 20.f});
+  if (auto* mask = FindWidget("MaskBg#")->rectTransform()) mask->setOffsetMin({0.f, -20.f - banner});
   if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
   KorvaneFrame::UI::UIWidget* content = FindWidget("RulesContent#");
   if (auto* rect = content->rectTransform()) rect->setLocalPosition({0.f, 0.f, 0.f});

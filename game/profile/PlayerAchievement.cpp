@@ -142,15 +142,40 @@ std::string ValueText(const AchievementBlock& b, Field f) {
   return std::to_string(*IntField(b, f));
 }
 
-// Reads one value into the record; false leaves the field as it was.
-bool ReadValue(AchievementBlock& b, Field f, const char* text) {
+// No lifetime of play comes near a hundred million rounds; within that bound
+// the five modes' counts, their sums and what later games add stay inside an
+// int.
+constexpr int kCountLimit = 100'000'000;
+// Nor does a round come near a million points; within that bound the running
+// mean stays finite as it is updated.
+constexpr int kScoreLimit = 1'000'000;
+
+// Reads one value into the record. The reason when it cannot be read; the
+// field then keeps what it held.
+std::string ReadValue(AchievementBlock& b, Field f, const char* text) {
   if (f == Field::LastFiveGames) {
     b.LastFiveGames = ToUnits(text);
     while (b.LastFiveGames.size() > 5) b.LastFiveGames.pop_front();
-    return true;
+    return {};
   }
-  if (f == Field::AverageRoundScore) return ParseFloat(text, b.AverageRoundScore);
-  return ParseInt(text, *IntField(b, f));
+  if (f == Field::AverageRoundScore) {
+    float v = 0.f;
+    if (!ParseFloat(text, v)) return "is not a number";
+    if (std::fabs(v) > static_cast<float>(kScoreLimit))
+      return "is not a score from -" + std::to_string(kScoreLimit) + " to " + std::to_string(kScoreLimit);
+    b.AverageRoundScore = v;
+    return {};
+  }
+  int v = 0;
+  if (!ParseInt(text, v)) return "is not a whole number";
+  if (f == Field::HighestRoundScore) {
+    if (v < -kScoreLimit || v > kScoreLimit)
+      return "is not a score from -" + std::to_string(kScoreLimit) + " to " + std::to_string(kScoreLimit);
+  } else if (v < 0 || v > kCountLimit) {
+    return "is not a count from 0 to " + std::to_string(kCountLimit);
+  }
+  *IntField(b, f) = v;
+  return {};
 }
 
 }  // namespace
@@ -209,46 +234,45 @@ void PlayerAchievement::SaveAchievement() {
   if (Block(GameConstThisGame::gameMode)) Save(GameConstThisGame::gameMode);
 }
 
+// A file that cannot be read whole keeps what memory holds for what failed; it
+// is kept aside and written again from memory, so the next start reads a
+// sound file.
 void PlayerAchievement::Read(GameMode mode) {
   const ModeFile* f = FileOf(mode);
   const auto path = FilePath(mode);
   if (!f || path.empty()) return;
-  if (!engine::Storage::exists(path)) {
+  const auto text = engine::Storage::read(path, kFileLimit);
+  if (text.missing()) {
     Save(mode);
     return;
   }
-  const std::string name = path.filename().string();
-  const auto text = engine::Storage::readFile(path);
-  if (!text) {
-    engine::Log::warning(name + " cannot be read; its statistics start from what is held");
-    return;
-  }
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-  const pugi::xml_node root = parsed ? doc.child(f->root) : pugi::xml_node();
-  if (!root) {
-    std::filesystem::path bad = path;
-    bad += ".bad";
-    engine::Storage::writeAtomic(bad, *text);
-    engine::Log::warning(name + (parsed ? std::string(" has no element ") + f->root
-                                        : std::string(" cannot be parsed (") + parsed.description() + ")") +
-                         "; kept as " + bad.filename().string() + ", its statistics start from what is held");
-    return;
-  }
 
-  std::vector<pugi::xml_node> children;
-  for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element) children.push_back(c);
-  const std::vector<Field> fields = FieldsOf(*f);
-  AchievementBlock& b = blocks[static_cast<size_t>(mode)];
   std::string damage;
-  for (size_t i = 0; i < fields.size() && i < children.size(); ++i)
-    if (!ReadValue(b, fields[i], children[i].text().get()))
-      damage += std::string(damage.empty() ? "" : "; ") + children[i].name() + " is not a number";
-  if (children.size() < fields.size())
-    damage += std::string(damage.empty() ? "" : "; ") + "the last " + std::to_string(fields.size() - children.size()) +
-              " values are missing";
-  if (!damage.empty()) engine::Log::warning(name + ": " + damage + "; kept what is held for those");
+  pugi::xml_document doc;
+  if (!text.ok()) {
+    damage = " is " + text.why;
+  } else if (const pugi::xml_parse_result parsed = doc.load_buffer(text.bytes.data(), text.bytes.size()); !parsed) {
+    damage = std::string(" cannot be parsed (") + parsed.description() + ")";
+  } else if (const pugi::xml_node root = doc.child(f->root); !root) {
+    damage = std::string(" has no element ") + f->root;
+  } else {
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element) children.push_back(c);
+    const std::vector<Field> fields = FieldsOf(*f);
+    AchievementBlock& b = blocks[static_cast<size_t>(mode)];
+    auto add = [&damage](const std::string& what) { damage += (damage.empty() ? ": " : "; ") + what; };
+    // Named by the table: the element found there may have any name, of any length.
+    for (size_t i = 0; i < fields.size() && i < children.size(); ++i)
+      if (const std::string why = ReadValue(b, fields[i], children[i].text().get()); !why.empty())
+        add(std::string(f->elements[static_cast<size_t>(fields[i])]) + " " + why);
+    if (children.size() < fields.size())
+      add("the last " + std::to_string(fields.size() - children.size()) + " values are missing");
+  }
+  if (damage.empty()) return;
+  engine::Log::warning(path.filename().string() + damage + "; " + engine::Storage::keepAsideNote(path) +
+                       ", kept what is held for what could not be read and rewrote the file");
+  Save(mode);
 }
 
 // ---------------------------------------------------------------------------

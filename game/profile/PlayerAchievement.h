@@ -13,9 +13,12 @@
 // HighestRoundScore, AverageRoundScore, CurrentWinningStreak,
 // LongestWinningStreak, GetAllTricks. Numbers are written culture-free; a
 // comma is accepted as the decimal point when reading. A value that cannot be
-// read keeps what memory holds, with a warning; a file that cannot be parsed
-// at all is kept aside as "<file>.bad" before it is written again.
+// read, or lies outside what play can reach (a negative count, a score beyond
+// a million either way), keeps what memory holds. Any such damage, and a file
+// that cannot be read or parsed at all, is logged once: the file is kept aside
+// at a free "<file>.bad…" name and written again from memory.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -61,6 +64,8 @@ class PlayerAchievement : public KorvaneFrame::Tool::Singleton<PlayerAchievement
   // A mode's document as it is written.
   std::string ToXml(GameMode mode) const;
   static std::filesystem::path FilePath(GameMode mode);
+  // A file holds some 600 bytes.
+  static constexpr std::size_t kFileLimit = 32 * 1024;
 
  private:
   friend class KorvaneFrame::Tool::Singleton<PlayerAchievement>;

@@ -18,9 +18,15 @@
 #include "engine/ui/Text.h"
 #include "engine/view/View.h"
 #include "game/profile/BasicRulesModule.h"
+#include "game/profile/ChangeThemModule.h"
+#include "game/profile/HeadIconItem.h"
+#include "game/profile/HeadModule.h"
+#include "game/profile/NewGameModule.h"
 #include "game/profile/QuitGameModule.h"
+#include "game/profile/RuleAttentionModule.h"
 #include "game/profile/RuleGameModeModule.h"
 #include "game/profile/SettingModule.h"
+#include "game/profile/StatisticModule.h"
 
 namespace Korvane::Quelt {
 
@@ -41,15 +47,6 @@ std::array<std::shared_ptr<engine::Sprite>, N> SpriteArray(const engine::Props& 
   const auto list = SpriteList(p, attr, N);
   std::copy(list.begin(), list.end(), out.begin());
   return out;
-}
-
-// N object paths, separated by spaces, each resolved to its T once the tree exists.
-template <class T, size_t N>
-void ReferenceArray(engine::TemplateContext* ctx, engine::Object* o, const pugi::xml_node& node, const char* attr,
-                    std::array<T*, N>* out) {
-  if (engine::Props::splitWords(node.attribute(attr).value()).size() != N)
-    ctx->fail(node, std::string(attr) + ": needs " + std::to_string(N) + " paths");
-  ctx->references<T>(o, node, attr, [out](std::vector<T*> found) { std::copy(found.begin(), found.end(), out->begin()); });
 }
 
 // <SettingModule myUIView="." speedSlider="..." soundSlider="..." showSuitSlider="..." languageSlider="..."
@@ -89,15 +86,48 @@ engine::Component* MakeRuleGameModeModule(engine::Object* o, const pugi::xml_nod
   if (auto* ctx = engine::TemplateContext::current()) {
     ctx->reference<engine::View>(o, node, "myUIView", [m](engine::View* v) { m->myUIView = v; });
     ctx->reference<engine::RectTransform>(o, node, "AiSelectPanel", [m](engine::RectTransform* r) { m->AiSelectPanel = r; });
-    ReferenceArray(ctx, o, node, "modeTextArr", &m->modeTextArr);
-    ReferenceArray(ctx, o, node, "modeSelectWidgtArr", &m->modeSelectWidgtArr);
-    ReferenceArray(ctx, o, node, "LevelPointArr", &m->LevelPointArr);
-    ReferenceArray(ctx, o, node, "LevelTextArr", &m->LevelTextArr);
-    ReferenceArray(ctx, o, node, "RoundPointArr", &m->RoundPointArr);
-    ReferenceArray(ctx, o, node, "RoundTextArr", &m->RoundTextArr);
+    ctx->referenceArray(o, node, "modeTextArr", &m->modeTextArr);
+    ctx->referenceArray(o, node, "modeSelectWidgtArr", &m->modeSelectWidgtArr);
+    ctx->referenceArray(o, node, "LevelPointArr", &m->LevelPointArr);
+    ctx->referenceArray(o, node, "LevelTextArr", &m->LevelTextArr);
+    ctx->referenceArray(o, node, "RoundPointArr", &m->RoundPointArr);
+    ctx->referenceArray(o, node, "RoundTextArr", &m->RoundTextArr);
   }
   p.checkAllUsed();
   return m;
+}
+
+// <HeadModule headView="..." headItemList="16 paths" tipsTrans="..."/>: the picker has no view of its
+// own (its close switches it off); headView is the panel's.
+engine::Component* MakeHeadModule(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* m = o->addComponent<HeadModule>();
+  for (const char* attr : {"headView", "headItemList", "tipsTrans"}) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::View>(o, node, "headView", [m](engine::View* v) { m->headView = v; });
+    ctx->reference<engine::RectTransform>(o, node, "tipsTrans", [m](engine::RectTransform* r) { m->tipsTrans = r; });
+    ctx->referenceArray(o, node, "headItemList", &m->headItemList);
+  }
+  p.checkAllUsed();
+  return m;
+}
+
+// <HeadIconItem itemIndex="3" adBtnObj="AdBtn" headMask="HeadMask" ringProgressImage="Ring"
+//               headMaskImage="HeadMask" ringSprite="plain in-use"/>
+engine::Component* MakeHeadIconItem(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* c = o->addComponent<HeadIconItem>();
+  c->itemIndex = p.integer("itemIndex", 0);
+  c->ringSprite = SpriteArray<2>(p, "ringSprite");
+  for (const char* attr : {"adBtnObj", "headMask", "ringProgressImage", "headMaskImage"}) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::Object>(o, node, "adBtnObj", [c](engine::Object* b) { c->adBtnObj = b; });
+    ctx->reference<engine::Object>(o, node, "headMask", [c](engine::Object* b) { c->headMask = b; });
+    ctx->reference<engine::Image>(o, node, "ringProgressImage", [c](engine::Image* i) { c->ringProgressImage = i; });
+    ctx->reference<engine::Image>(o, node, "headMaskImage", [c](engine::Image* i) { c->headMaskImage = i; });
+  }
+  p.checkAllUsed();
+  return c;
 }
 
 }  // namespace
@@ -113,15 +143,31 @@ void ProfileComponents::Register() {
   ComponentRegistry::addMethod("SettingModule", "OnRuleClick", &SettingModule::OnRuleClick);
   ComponentRegistry::addMethod("SettingModule", "OnStatisticBtnClick", &SettingModule::OnStatisticBtnClick);
   ComponentRegistry::addMethod("SettingModule", "OnChangeThemeClick", &SettingModule::OnChangeThemeClick);
+  ComponentRegistry::addMethod("SettingModule", "OnPrivacyPolicyClick", &SettingModule::OnPrivacyPolicyClick);
+
+  ComponentRegistry::add<HeadModule>("HeadModule", &MakeHeadModule);
+  ComponentRegistry::addMethod("HeadModule", "ClickEmpty", &HeadModule::ClickEmpty);
+  ComponentRegistry::addMethod("HeadModule", "CloseHeadPanel", &HeadModule::CloseHeadPanel);
+  ComponentRegistry::add<HeadIconItem>("HeadIconItem", &MakeHeadIconItem);
+  ComponentRegistry::addMethod("HeadIconItem", "OnHeadIconClick", &HeadIconItem::OnHeadIconClick);
+  ComponentRegistry::addMethod("HeadIconItem", "OnADBtnClick", &HeadIconItem::OnADBtnClick);
+  ComponentRegistry::addMethod("HeadIconItem", "OnHeadMaskClick", &HeadIconItem::OnHeadMaskClick);
+
+  KorvaneFrame::UI::UIModuleBase::RegisterType<StatisticModule>("StatisticModule");
+  ComponentRegistry::addMethod("StatisticModule", "ClickEmpty", &StatisticModule::ClickEmpty);
 
   BasicRulesModule::RegisterType();
   QuitGameModule::RegisterType();
+  RuleAttentionModule::RegisterType();
+  ChangeThemModule::RegisterType();
+  NewGameModule::RegisterType();
 
   ComponentRegistry::add<RuleGameModeModule>("RuleGameModeModule", &MakeRuleGameModeModule);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnClickSelectMode", &RuleGameModeModule::OnClickSelectMode);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnChangeAiTypeValue", &RuleGameModeModule::OnChangeAiTypeValue);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnChangeRoundNum", &RuleGameModeModule::OnChangeRoundNum);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &RuleGameModeModule::OnBackBtnClick);
+  ComponentRegistry::addMethod("RuleGameModeModule", "OnPlayBtnClick", &RuleGameModeModule::OnPlayBtnClick);
 }
 
 }  // namespace Korvane::Quelt

@@ -9,7 +9,9 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidget.h"
+#include "framework/ui/UIViewController.h"
 #include "game/core/GameConstThisGame.h"
+#include "game/core/GameData.h"
 #include "game/table/GameModule.h"
 
 namespace Korvane::Quelt {
@@ -17,6 +19,9 @@ namespace Korvane::Quelt {
 using KorvaneFrame::UI::UIManager;
 
 namespace {
+
+// The match length a new player starts with.
+constexpr int kDefaultRoundNum = 5;
 
 // One row: the chosen entry's picture and label stand out, the others are plain.
 template <size_t N>
@@ -31,12 +36,7 @@ void DrawRow(const std::array<engine::Image*, N>& pictures, const std::array<eng
 
 }  // namespace
 
-GameModule* RuleGameModeModule::Table() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* RuleGameModeModule::Table() { return GameModule::Find(_gameModule); }
 
 void RuleGameModeModule::OpenModuleView() {
   UIModuleBase::OpenModuleView();
@@ -53,9 +53,11 @@ void RuleGameModeModule::InitSelectModeBtnState() {
   GameModule* table = Table();
   if (!table) return;
   table->changeNumber = static_cast<int>(GameConstThisGame::gameMode);
-  // A length that is none of the six leaves every length marker plain.
-  const auto at = std::find(roundsArr.begin(), roundsArr.end(), GameConstThisGame::roundNum);
-  table->roundSelectIndex = at == roundsArr.end() ? -1 : static_cast<int>(at - roundsArr.begin());
+  // A length that is none of the six (a settings file written elsewhere) shows,
+  // and plays, as 5 rounds.
+  auto at = std::find(roundsArr.begin(), roundsArr.end(), GameConstThisGame::roundNum);
+  if (at == roundsArr.end()) at = std::find(roundsArr.begin(), roundsArr.end(), kDefaultRoundNum);
+  table->roundSelectIndex = static_cast<int>(at - roundsArr.begin());
   table->aiTypeNumber = static_cast<int>(GameConstThisGame::aiTpye);
   Reflash();
 }
@@ -95,11 +97,36 @@ void RuleGameModeModule::OnBackBtnClick() {
   CloseThisView();
 }
 
+void RuleGameModeModule::OnPlayBtnClick() {
+  if (UIViewController::Instance()->roundEndAnimePlaying) return;
+  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
+  // Not CloseThisView: the table stays dimmed and covered for what follows.
+  CloseModuleViewAnime();
+  if (GameData::ShouldShowNewGameMode())
+    UIManager::GetInstance()->LoadModule("NewGameModule", KorvaneFrame::UI::CanvasType::UICanvas);
+  else
+    GotoNewGame();
+}
+
+void RuleGameModeModule::GotoNewGame() {
+  if (GameModule* table = Table()) RestartSequence::Run(NewGamePlan(*table, roundsArr));
+}
+
+void RuleGameModeModule::CloseOtherModule() { RestartSequence::CloseOtherModule(); }
+
+RestartSequence::Plan RuleGameModeModule::NewGamePlan(const GameModule& table, const std::array<int, 6>& rounds) {
+  RestartSequence::Plan plan;
+  plan.newGame = true;
+  plan.lowerLookingOther = true;
+  plan.gameMode = table.changeNumber;
+  plan.aiType = table.aiTypeNumber;
+  if (table.roundSelectIndex >= 0 && table.roundSelectIndex < static_cast<int>(rounds.size()))
+    plan.roundNum = rounds[table.roundSelectIndex];
+  return plan;
+}
+
 void RuleGameModeModule::CloseThisView() {
-  if (GameModule* table = Table()) {
-    table->isLookingOther(false);
-    if (table->gameModeMask) table->gameModeMask->setActive(false);
-  }
+  if (GameModule* table = Table()) table->SetCovered(false);
   CloseModuleViewAnime();
 }
 

@@ -5,17 +5,17 @@
 // levels and the six match lengths, starting from the running match's rules.
 // The choices live on the table (GameModule.changeNumber, aiTypeNumber,
 // roundSelectIndex) for the restart to read; Back and the back key discard
-// them and give the table back.
-//
-// Not yet: Play. Starting a new match with the chosen rules (and asking first
-// when a card of the running match has been played) comes with the restart,
-// so the Play button does nothing for now.
+// them and give the table back. Play (not during the round-end animation)
+// closes the dialog and starts the chosen match at once, or first asks through
+// "NewGameModule" once a card of the running match has been played; the table
+// stays dimmed in between.
 #include <array>
 #include <memory>
 
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Color.h"
 #include "framework/ui/UIModuleBase.h"
+#include "game/table/RestartSequence.h"
 
 namespace engine {
 class Image;
@@ -64,6 +64,15 @@ class RuleGameModeModule : public KorvaneFrame::UI::UIModuleBase {
   void OnChangeAiTypeValue(int aiTypeNumber);
   void OnChangeRoundNum(int roundSelectIndex);
   void OnBackBtnClick();
+  void OnPlayBtnClick();
+
+  // The restart with the choices on the table (no sound, the dialog closed already).
+  void GotoNewGame();
+  // The in-round dialogs off at once, without their close animations.
+  void CloseOtherModule();
+  // The restart into the choices the table holds: mode, level and, when the
+  // length index is one of rounds, that length.
+  static RestartSequence::Plan NewGamePlan(const GameModule& table, const std::array<int, 6>& rounds);
 
  private:
   // The table, found on first use and kept; null when there is none.

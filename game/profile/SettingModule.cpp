@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LookupError.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticResets.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,8 @@
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
 #include "game/table/GameModule.h"
+#include "game/table/RestartSequence.h"
+#include "game/table/TableLinks.h"
 
 namespace Korvane::Quelt {
 
@@ -32,6 +35,15 @@ using KorvaneFrame::UI::UIManager;
 namespace {
 
 constexpr float kMaskFadeTime = 0.4f;
+
+struct StaticState {
+  std::function<std::string()> privacyPage;
+};
+StaticState& Statics() {
+  static StaticState s;
+  return s;
+}
+engine::StaticReset gReset([] { Statics() = StaticState{}; });
 
 std::string Text(const std::string& key) { return LanguageService::Instance()->GetStringByKey(key, "Not Found"); }
 
@@ -50,12 +62,7 @@ void SetValue(engine::Slider* slider, float value) {
 
 }  // namespace
 
-GameModule* SettingModule::Table() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* SettingModule::Table() { return GameModule::Find(_gameModule); }
 
 // ---------------------------------------------------------------------------
 // Opening
@@ -76,6 +83,12 @@ void SettingModule::OpenModuleView() {
   }
   maskFade_.reset();
   UIModuleBase::OpenModuleView();
+  // The banner shows under the dialog; before the ad service is up there is none to ask.
+  IADClient& ads = TableLinks::adClient();
+  if (ads.HasInstance()) {
+    ads.TryShowBannerAd();
+    ads.SetBannerADVisibility(true);
+  }
 }
 
 void SettingModule::SetThemeLogo(int themeIndex) {
@@ -128,6 +141,7 @@ void SettingModule::OnSpeedValueChange() {
   // At once, even while the dialog holds the tweens.
   engine().time().setTimeScale(GameConst::quickGame ? 2.f : 1.f);
   if (auto* t = FindWidget("OptionText_Speed#")->text()) t->setText(Text(GameConst::quickGame ? "Quick" : "Normal"));
+  GameLinks::flurryManager().LogButtonGameSpeed(GameConst::quickGame);
 }
 
 void SettingModule::OnSoundValueChange() {
@@ -140,6 +154,7 @@ void SettingModule::OnSoundValueChange() {
     GameLinks::framework().SetListenerVolume(0.f);
   }
   if (auto* t = FindWidget("OptionText_Sound#")->text()) t->setText(Text(GameConst::soundsOpen ? "ON" : "OFF"));
+  GameLinks::flurryManager().LogButtonSound(GameConst::soundsOpen);
 }
 
 void SettingModule::OnShowSuitChange() {
@@ -148,6 +163,7 @@ void SettingModule::OnShowSuitChange() {
   GameConst::showSuit = ValueOf(showSuitSlider, "showSuitSlider") == 0.f;
   if (GameModule* table = Table()) table->SetCardSuitBg();
   if (auto* t = FindWidget("OptionText_ShowSuit#")->text()) t->setText(Text(GameConst::showSuit ? "ON" : "OFF"));
+  GameLinks::flurryManager().LogButtonShowSuit(GameConst::showSuit);
 }
 
 void SettingModule::OnLanguageChange() {
@@ -159,6 +175,7 @@ void SettingModule::OnLanguageChange() {
   // The other switch labels are written by code and would stay in the old language.
   SetSwitchLabels();
   SpriteManger::InitLanguageSprite();
+  GameLinks::flurryManager().LogButtonLanguage(LanguageService::Instance()->CurrentLanguage());
   RelabelTableTexts();
   if (GameModule* table = Table()) table->SetGoalText();
 }
@@ -194,6 +211,20 @@ void SettingModule::OnStatisticBtnClick() { UIManager::GetInstance()->LoadModule
 void SettingModule::OnChangeThemeClick() { UIManager::GetInstance()->LoadModule("ChangeThemModule", CanvasType::UICanvas); }
 void SettingModule::OnDoneBtnClick() { CloseThisView(); }
 
+void SettingModule::OnPrivacyPolicyClick() {
+  const std::string page = Statics().privacyPage ? Statics().privacyPage() : std::string();
+  if (page.empty()) {
+    engine::Log::warning("SettingModule: no privacy page is configured");
+    return;
+  }
+  // The engine opens web addresses only, and without a shell.
+  engine().openURL(page);
+}
+
+void SettingModule::SetPrivacyPageProvider(std::function<std::string()> provider) {
+  Statics().privacyPage = std::move(provider);
+}
+
 // ---------------------------------------------------------------------------
 // Closing
 
@@ -203,6 +234,21 @@ void SettingModule::CloseThisView() {
   engine::Tweens::playAll();
   if (GameModule* table = Table()) table->isLookingOther(false);
   CloseModuleViewAnime();
+  // The tutorial replay has just armed a fresh guided game.
+  if (GameLinks::guideManager().shouldShowPlayGuide()) GoToNewGuide();
+}
+
+// The restart into the guided game: Normal at Junior, the match length kept,
+// no interstitial, no game-start event, the play time left running; the skip
+// button comes with the new deal.
+void SettingModule::GoToNewGuide() {
+  RestartSequence::Plan plan;
+  plan.gameMode = static_cast<int>(GameMode::Normal);
+  plan.aiType = static_cast<int>(AiTpye::Junior);
+  plan.closeDialogsBeforeMask = false;
+  plan.beforeStop = [] { engine::Tweens::playAll(); };
+  plan.beforeDeal = [] { UIManager::GetInstance()->LoadModule("SkipBtnModule", CanvasType::OtherCanvas); };
+  RestartSequence::Run(plan);
 }
 
 void SettingModule::CloseModuleViewAnime() {

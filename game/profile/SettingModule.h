@@ -7,14 +7,17 @@
 // dialogs over this one. Done and the back key save the settings file, resume
 // the tweens, give the table back and fade the dialog out.
 //
-// Not yet: the analytics events of the switches, the banner ad while the
-// dialog is open, the privacy-policy page (no address is configured, so its
-// button does nothing), and the fresh guided game after the tutorial replay
-// (the guided game does not exist yet).
+// Opening asks for the banner ad and shows it. Each switch sends its
+// analytics event. The privacy button opens the configured privacy page (a
+// web address, which the services name through SetPrivacyPageProvider). When
+// the tutorial replay has just armed the guided game, closing restarts the
+// match as a fresh guided game (GoToNewGuide).
 //
 // Switches (slider value 0 / 1): speed Normal / Quick, sound On / Off, suit
 // hints On / Off, language English / Turkish.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/WeakRef.h"
@@ -62,11 +65,17 @@ class SettingModule : public KorvaneFrame::UI::UIModuleBase {
   void OnRuleClick();
   void OnStatisticBtnClick();
   void OnChangeThemeClick();
+  void OnPrivacyPolicyClick();
 
   // The theme dialog shows its pick here.
   void SetThemeLogo(int themeIndex);
   void InitThemeState();
   void SetActiveStart();
+  // The shared restart, into a Normal guided game at Junior.
+  void GoToNewGuide();
+
+  // The privacy page's address; none until the services name it (the button then only warns).
+  static void SetPrivacyPageProvider(std::function<std::string()> provider);
 
  protected:
   // The activation steps: each opening, and again when the statistics screen gives the dialog back.

@@ -61,8 +61,10 @@ constexpr Vec2 kPanelHeadPos[4] = {{343.f, -147.f}, {115.f, -98.f}, {115.f, -98.
 
 GameModule* AnimationManager::gameModule() {
   if (auto* kept = gameModule_.get()) return dynamic_cast<GameModule*>(kept);
-  // Model-only runs (the arena, the rules tests) have no canvases, hence no table.
-  if (!KorvaneFrame::Tool::SystemDefine::CanvasAt(0)) return nullptr;
+  // Model-only runs (the arena, the rules tests) build no game scene, hence no
+  // canvases and no table; asking for a canvas there would log each one missing.
+  using KorvaneFrame::Tool::SystemDefine;
+  if (!SystemDefine::Initialised() || !SystemDefine::CanvasAt(0)) return nullptr;
   KorvaneFrame::UI::UIModuleBase* found = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("GameModule");
   auto* table = dynamic_cast<GameModule*>(found);
   if (table) gameModule_ = found->weakAs(found);

@@ -34,7 +34,6 @@
 #include "engine/core/WeakRef.h"
 #include "framework/sound/SoundType.h"
 #include "framework/tool/CoroutineHandler.h"
-#include "framework/tool/DelayManager.h"
 #include "framework/tool/Singleton.h"
 #include "game/core/GameTypes.h"
 #include "game/core/IAnimationManager.h"
@@ -214,8 +213,8 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   std::shared_ptr<CoroutineHandler> gameInitAnimCor_;
 
   // ---- Bidding (game/bidding/AnimationManagerBid.cpp) ----
-  // The routine of Normal, Part (four seats) and Gommeli (three).
-  engine::Routine SoloBidIE(int seats);
+  // The routine of Normal, Part (four seats) and Gommeli (three); its rules are BidTurns'.
+  engine::Routine SoloBidIE(GameMode mode);
   void OnCallBidComplete();
   // The seat at playerIndex answers: a computer at once, the human through his dialog.
   void AskSeat();
@@ -227,17 +226,8 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   void FadeBidBubbles(std::function<void()> lastStep);
   void SwapCardsStep();
   void HandOverToPlay();
-  // Runs fn only while the bidding's round is the running one (see bidRound_).
-  std::function<void()> InBidRound(std::function<void()> fn);
-  void OpenBidRound();
-  void CloseBidRound();
 
   std::shared_ptr<CoroutineHandler> callBidCoroutine_;
-  // The round scope of the bidding's continuations: a pending delayed call that
-  // every restart cancels (DelayManager::StopAll). Tween callbacks that move
-  // the flow run only while it is pending, so a fade that ends during a
-  // restart's wait does nothing for the abandoned round.
-  DelayManager::Handle bidRound_;
 };
 
 }  // namespace Korvane::Quelt

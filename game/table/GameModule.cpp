@@ -505,9 +505,20 @@ void GameModule::OnChangeModeBtnClick() {
     TableLinks::tipsManager().ShowNormalTips(2.5f, "ButtonUnavailable", "", true);
     return;
   }
-  if (gameModeMask) gameModeMask->setActive(true);
-  isLookingOther(true);
+  SetCovered(true);
   UIManager::GetInstance()->LoadModule("GameModeModule", CanvasType::UICanvas);
+}
+
+void GameModule::SetCovered(bool covered) {
+  if (gameModeMask) gameModeMask->setActive(covered);
+  isLookingOther(covered);
+}
+
+GameModule* GameModule::Find(engine::WeakRef<GameModule>& kept) {
+  if (!kept.get())
+    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
+      kept = table->weakAs(table);
+  return kept.get();
 }
 
 void GameModule::ClickOpenHeadPanel(int seatIndex) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Color.h"
 #include "framework/tool/DelayManager.h"
@@ -93,6 +94,10 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   // A dialog covers the table.
   bool isLookingOther() const { return _isLookingOther; }
   void isLookingOther(bool value) { _isLookingOther = value; }
+  // A dialog over the table dims it (gameModeMask) and covers it (isLookingOther), or gives it back.
+  void SetCovered(bool covered);
+  // The registered table module, found by its name on first use and kept in `kept`; null while there is none.
+  static GameModule* Find(engine::WeakRef<GameModule>& kept);
 
   // ---- Setters, in their slot order.
   void SetGoalText() override;

@@ -405,10 +405,17 @@ void PointModule::EndOfPresentation() {
   }
   if (GameModule* table = gameModule()) table->SetScoreText();
   TableLinks::rateStrategy().TryShowRateDialog();
-  if (AutoPlay::enabled)
-    DelayManager::DelayCallBack(0.5f, [self = weakAs(this)] {
-      if (PointModule* m = self.get()) m->CloseThisView();
-    }, {object()});
+  if (AutoPlay::enabled) startRoutine(AutoClose(weakAs(this)));
+}
+
+engine::Routine PointModule::AutoClose(engine::WeakRef<PointModule> self) {
+  co_yield engine::Wait::seconds(0.5f);
+  co_yield engine::Wait::until([&self] {
+    auto* views = UIViewController::Instance();
+    return !self.get() || !views || views->currentPresendingViewStack.empty() ||
+           views->currentPresendingViewStack.back() == self.get();
+  });
+  if (PointModule* m = self.get()) m->CloseThisView();
 }
 
 // Closed before the presentation ended: what the presentation would still

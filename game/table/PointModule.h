@@ -135,6 +135,9 @@ class PointModule : public KorvaneFrame::UI::UIModuleBase, public IPointModule {
   void HandOver();
   void GiveTableBack();
   void EndOfPresentation();
+  // --autoplay: the sheet closes itself once no dialog stands above it (the
+  // rating prompt answers first).
+  static engine::Routine AutoClose(engine::WeakRef<PointModule> self);
   void CloseEarly();
   void GuideStepAtEnd();
   // Moves the row of each index to the slot of its place in `order`.

@@ -4,6 +4,10 @@
 #include "engine/core/StaticResets.h"
 #include "services/platform/FileJournal.h"
 #include "services/platform/LocalAdLibrary.h"
+#include "services/platform/LocalAppAnalytics.h"
+#include "services/platform/LocalAttribution.h"
+#include "services/platform/LocalEventLogger.h"
+#include "services/platform/LocalPhoneBridge.h"
 #include "services/platform/LocalConsentService.h"
 #include "services/platform/MemoryJournal.h"
 #include "services/platform/NullAdLibrary.h"
@@ -18,6 +22,7 @@ engine::WeakRef<Platform>& live() {
   return p;
 }
 engine::StaticReset gReset([] { live().reset(); });
+
 }  // namespace
 
 std::filesystem::path Platform::Folder(const engine::Engine& e) {
@@ -35,7 +40,7 @@ Platform* Platform::Create(engine::Engine& e, PlatformSetup setup) {
   live() = p->weakAs(p);
 
   p->config_ = setup.config ? *setup.config : PlatformConfig::Load(folder.empty() ? folder : folder / "platform.json");
-  p->account_ = PlatformAccount::Load(e.resources());
+  p->account_ = setup.account ? *setup.account : PlatformAccount::Load(e.resources());
   if (setup.journal) p->journal_ = setup.journal;
   else if (!folder.empty()) p->journal_ = std::make_shared<FileJournal>(folder / "journal.jsonl");
   else p->journal_ = std::make_shared<MemoryJournal>();
@@ -62,12 +67,23 @@ Platform* Platform::Create(engine::Engine& e, PlatformSetup setup) {
   }
   p->overlay_ = PlatformOverlay::Create(e);
   p->overlay_->Attach(localAds, localConsent, p->journal_, p->config_);
+
+  p->events_ = std::make_shared<LocalEventLogger>(p->journal_);
+  p->attribution_ = std::make_shared<LocalAttribution>(p->journal_);
+  auto analytics = std::make_shared<LocalAppAnalytics>(p->config_.analyticsDependencies, p->journal_);
+  p->localAnalytics_ = analytics.get();
+  p->appAnalytics_ = analytics;
+  engine::Engine* engine = &e;
+  p->phone_ = std::make_shared<LocalPhoneBridge>(
+      p->config_, p->account_, p->journal_, e.dataDir(), [engine] { return engine->time().now(); },
+      [engine](const std::string& url) { return engine->openURL(url); });
   return p;
 }
 
 void Platform::WaitIdle() {
   if (localAds_) localAds_->WaitIdle();
   if (localConsent_) localConsent_->WaitIdle();
+  if (localAnalytics_) localAnalytics_->WaitIdle();
 }
 
 void Platform::onUpdate() {
@@ -81,8 +97,13 @@ void Platform::onDestroy() {
   if (live().get() == this) live().reset();
   localAds_ = nullptr;
   localConsent_ = nullptr;
+  localAnalytics_ = nullptr;
   ads_.reset();
   consent_.reset();
+  events_.reset();
+  attribution_.reset();
+  appAnalytics_.reset();
+  phone_.reset();
 }
 
 }  // namespace Korvane::Quelt

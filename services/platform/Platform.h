@@ -3,7 +3,9 @@
 // <data>/platform/platform.json, the account values, the journal (the file
 // <data>/platform/journal.jsonl, or memory without a data directory or when a
 // test hands one in), the ad library and the consent service (Local or Null),
-// and the overlay they show on. A kept component; once a frame, first in the
+// the overlay they show on, the three analytics services (event analytics,
+// attribution, app analytics) and the phone (files, file provider, mail
+// composer, store page). A kept component; once a frame, first in the
 // frame's input phase, it hands the journal and the Local library the frame
 // and time.
 #include <filesystem>
@@ -12,7 +14,11 @@
 
 #include "engine/core/Component.h"
 #include "services/platform/IAdLibrary.h"
+#include "services/platform/IAppAnalytics.h"
+#include "services/platform/IAttribution.h"
 #include "services/platform/IConsentService.h"
+#include "services/platform/IEventLogger.h"
+#include "services/platform/IPhoneBridge.h"
 #include "services/platform/PlatformAccount.h"
 #include "services/platform/PlatformConfig.h"
 #include "services/platform/PlatformJournal.h"
@@ -24,6 +30,7 @@ class Engine;
 namespace Korvane::Quelt {
 
 class LocalAdLibrary;
+class LocalAppAnalytics;
 class LocalConsentService;
 class PlatformOverlay;
 
@@ -32,6 +39,8 @@ struct PlatformSetup {
   std::optional<PlatformConfig> config;
   // Taken instead of the journal file.
   std::shared_ptr<PlatformJournal> journal;
+  // Taken instead of the account resource.
+  std::optional<PlatformAccount> account{};
 };
 
 class Platform : public engine::Component {
@@ -47,6 +56,10 @@ class Platform : public engine::Component {
   const std::shared_ptr<PlatformJournal>& journal() const { return journal_; }
   const std::shared_ptr<IAdLibrary>& adLibrary() const { return ads_; }
   const std::shared_ptr<IConsentService>& consent() const { return consent_; }
+  const std::shared_ptr<IEventLogger>& eventLogger() const { return events_; }
+  const std::shared_ptr<IAttribution>& attribution() const { return attribution_; }
+  const std::shared_ptr<IAppAnalytics>& appAnalytics() const { return appAnalytics_; }
+  const std::shared_ptr<IPhoneBridge>& phone() const { return phone_; }
   // The Local stand-ins, or null when switched off.
   LocalAdLibrary* localAds() const { return localAds_; }
   LocalConsentService* localConsent() const { return localConsent_; }
@@ -69,6 +82,11 @@ class Platform : public engine::Component {
   std::shared_ptr<PlatformJournal> journal_;
   std::shared_ptr<IAdLibrary> ads_;
   std::shared_ptr<IConsentService> consent_;
+  std::shared_ptr<IEventLogger> events_;
+  std::shared_ptr<IAttribution> attribution_;
+  std::shared_ptr<IAppAnalytics> appAnalytics_;
+  LocalAppAnalytics* localAnalytics_ = nullptr;
+  std::shared_ptr<IPhoneBridge> phone_;
   LocalAdLibrary* localAds_ = nullptr;
   LocalConsentService* localConsent_ = nullptr;
   PlatformOverlay* overlay_ = nullptr;

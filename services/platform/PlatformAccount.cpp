@@ -66,6 +66,7 @@ PlatformAccount PlatformAccount::FromJson(const std::string& text, std::vector<s
         }
       }
 
+  Read(Member(doc, "app"), "package", "app.", a.appPackage, w);
   Read(Member(doc, "support"), "email", "support.", a.supportEmail, w);
   Read(Member(doc, "store"), "pagePrefix", "store.", a.storePagePrefix, w);
   Read(Member(doc, "privacy"), "page", "privacy.", a.privacyPage, w);

@@ -1,8 +1,8 @@
 #pragma once
 // The account values of the platform services: ad-network and mediation unit
 // ids and tags, the developer domain and test devices of the ad library, the
-// analytics key and attribution tokens, the support address, the store prefix
-// and the privacy page. They live in the resource
+// analytics key and attribution tokens, the app's package identifier, the
+// support address, the store prefix and the privacy page. They live in the resource
 // "Configurations/PlatformAccount" (placeholders in the source tree), never in
 // code, and whatever is logged of them is shortened first.
 #include <map>
@@ -29,6 +29,7 @@ struct PlatformAccount {
   std::string attributionAppToken;
   std::map<int, std::string> attributionWinCount;  // milestone to event token
 
+  std::string appPackage;  // the app's package identifier
   std::string supportEmail;
   std::string storePagePrefix;
   std::string privacyPage;

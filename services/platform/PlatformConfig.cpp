@@ -124,6 +124,16 @@ PlatformConfig PlatformConfig::FromJson(const std::string& text, std::vector<std
                   {"decline", ConsentAnswer::Decline}});
   consent.error("updateError", c.consentUpdateError);
   consent.error("formError", c.consentFormError);
+
+  using Status = IAppAnalytics::DependencyStatus;
+  root.child("analytics")
+      .choice("dependencies", c.analyticsDependencies,
+              {{"available", Status::Available}, {"missing", Status::Missing}, {"disabled", Status::Disabled},
+               {"update-required", Status::UpdateRequired}});
+  const Reader phone = root.child("phone");
+  phone.flag("externalFiles", c.externalFiles);
+  phone.flag("mailComposer", c.mailComposer);
+  phone.flag("openStore", c.openStore);
   return c;
 }
 

@@ -3,8 +3,10 @@
 // <data>/platform/platform.json; every member is optional and a missing file
 // gives the defaults: Local ads and consent, every kind of ad filled after a
 // short load, no pending configuration update, panels that wait for the player,
-// and a region where consent is not required. A member of the wrong type or
-// out of range keeps its default with a warning.
+// a region where consent is not required, an app analytics service whose
+// dependencies are there, and a phone with an external files directory and a
+// mail composer that opens no store page. A member of the wrong type or out of
+// range keeps its default with a warning.
 //
 //   {"manual": false,
 //    "ads": {"service": "local", "dpi": 160, "reloadAfterShow": true,
@@ -13,11 +15,15 @@
 //            "configUpdate": {"pending": false, "delay": 1}, "mediationDelay": 0.5,
 //            "panel": {"answer": "manual", "seconds": 5}},
 //    "consent": {"service": "local", "region": "not-required", "answer": "manual",
-//                "updateError": null, "formError": null}}
+//                "updateError": null, "formError": null},
+//    "analytics": {"dependencies": "available"},
+//    "phone": {"externalFiles": true, "mailComposer": true, "openStore": false}}
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "services/platform/IAppAnalytics.h"
 
 namespace Korvane::Quelt {
 
@@ -63,6 +69,16 @@ struct PlatformConfig {
   // An error the consent update or form answers with ("" is an error without a message).
   std::optional<std::string> consentUpdateError;
   std::optional<std::string> consentFormError;
+
+  // What the app analytics service's dependency check finds.
+  IAppAnalytics::DependencyStatus analyticsDependencies = IAppAnalytics::DependencyStatus::Available;
+
+  // The phone: an external files directory (<data>/platform/external), an app that
+  // takes the support e-mail (the composer writing <data>/platform/outbox), and
+  // whether a store page really opens in the browser.
+  bool externalFiles = true;
+  bool mailComposer = true;
+  bool openStore = false;
 
   // Density-independent pixels to screen pixels at the configured density.
   float DpToPixels(float dp) const { return dpi / 160.f * dp; }

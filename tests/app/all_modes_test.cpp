@@ -2,16 +2,19 @@
 // undrawn, the human's decisions answered by auto-play: the bidding with real
 // computer bids, the trump, the hand-over and the play must reach the score
 // sheet and the next deal again and again, without an error and without
-// stalling.
+// stalling; the rating prompt that comes with the second sheet is put away.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/GameApp.h"
+#include "run_support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIModuleBase.h"
 #include "game/core/AutoPlay.h"
 
 namespace fs = std::filesystem;
@@ -49,9 +52,14 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
         for (int frame = 0; frame < 10000 && log.count(engine::LogLevel::Info, "GameStateMachine: finishGame") < 3;
              ++frame)
           engine.step();
+        // The rating prompt came with the second sheet; auto-play put it away
+        // before the sheet closed, so it does not stand over the next round.
+        auto* rate = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("RateDialog");
+        ASSERT_NE(rate, nullptr);
+        EXPECT_FALSE(rate->object()->activeInHierarchy());
       }
       EXPECT_GE(log.count(engine::LogLevel::Info, "GameStateMachine: finishGame"), 3);
-      EXPECT_EQ(log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig"), 0);
+      EXPECT_EQ(UnexpectedErrors(log), 0);
       EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
       fs::remove_all(dir);
     }

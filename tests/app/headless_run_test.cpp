@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/run_support.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,18 @@ TEST(HeadlessRun, GoesFromTheStartSceneIntoGameAndWritesAScreenshot) {
   EXPECT_TRUE(cap.contains("scene \"Start\" loaded"));
   EXPECT_TRUE(cap.contains("scene \"Game\" loaded"));
   EXPECT_TRUE(fs::is_directory(dir));
+  // The loading screen's analytics reach the started event service; the app analytics check answers.
+  EXPECT_TRUE(cap.contains("[Flurry] 0GameState{ScreenSize: 540*960}"));
+  std::ifstream journal(dir / "platform" / "journal.jsonl");
+  std::vector<std::string> events;
+  int checks = 0;
+  for (std::string line; std::getline(journal, line);) {
+    const auto entry = nlohmann::json::parse(line);
+    if (entry["service"] == "events") events.push_back(entry["operation"].get<std::string>());
+    if (entry["service"] == "appAnalytics") checks += entry["result"] == "Available" ? 1 : 0;
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"build", "logEvent"}));
+  EXPECT_EQ(checks, 1);
   SDL_Surface* img = IMG_Load(shot.c_str());
   ASSERT_NE(img, nullptr);
   EXPECT_EQ(img->w, 540);

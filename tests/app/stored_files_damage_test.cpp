@@ -8,8 +8,9 @@
 // Adding a stored file is one row in Files(): its name, its kind, whether the
 // game writes it, what its warnings contain, a good file and how to tell that
 // it kept its values, for text files a version with values of the wrong kind
-// and one with "#" where an extreme number goes, and the damage its reader
-// takes as normal. A reader of a file the game writes reads it through
+// and one with "#" where an extreme number goes, the damage its reader takes
+// as normal, and whether a start writes it anew when it is missing or kept
+// aside. A reader of a file the game writes reads it through
 // engine::Storage::read and names the kept copy with Storage::keepAsideNote
 // ("kept as <name>.bad…") in the warning that carries the row's tag.
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -137,6 +140,8 @@ struct StoredFile {
   bool (*holdsGood)(const std::string& good, const std::string& now);
   // Damage this file's reader takes as no damage (an empty round history is simply not loaded).
   std::vector<Damage> normal = {};
+  // The round history is written only when a round is scored.
+  bool writtenAtStart = true;
 };
 
 bool SameBytes(const std::string& good, const std::string& now) { return good == now; }
@@ -165,6 +170,44 @@ std::string Strategy(const char* probability) {
          R"("newGameFullAdStrategy":{"showProbability":40},"gameModeFullADStrategy":{"showProbability":50}})";
 }
 
+// A statistics file as the game writes it: the mode's letter and root, whether
+// its games-played element ends in X and whether it keeps a bid count; "#" in
+// place of the value of the field named `extreme`.
+std::string Statistics(char letter, const char* root, bool gamePlayX, bool bids, std::string_view extreme = {}) {
+  const std::pair<std::string_view, const char*> fields[] = {
+      {"LastFiveGames", "WLW"}, {"GamePlay", "3"}, {"GameWon", "2"}, {"RoundPlay", "15"}, {"RoundWon", "8"},
+      {"BidNum", "4"}, {"HighestRoundScore", "12"}, {"AverageRoundScore", "2.5"}, {"CurrentWinningStreak", "1"},
+      {"LongestWinningStreak", "2"}, {"GetAllTricks", "1"}};
+  std::string s = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + root + ">\n";
+  for (auto [base, value] : fields) {
+    if (base == "BidNum" && !bids) continue;
+    const std::string name = letter + std::string(base) + (base == "GamePlay" && !gamePlayX ? "" : "X");
+    s += "  <" + name + ">" + (base == extreme ? "#" : value) + "</" + name + ">\n";
+  }
+  return s + "</" + root + ">\n";
+}
+
+std::string StatisticsOfWrongTypes(const char* root) {
+  return std::string("<") + root + "><a><b/></a><a>three</a><a>2.5</a><a>-</a></" + root + ">";
+}
+
+// A round history of the good settings' mode (Gommeli) after two rounds; `points`
+// stands for player 0's points in the second.
+std::string History(const char* points = "6") {
+  const char* zeros = R"("aTeamBags":0,"bTeamBags":0,"cTeamBags":0,"dTeamBags":0,)"
+                      R"("aTeamBonus":0,"bTeamBonus":0,"cTeamBonus":0,"dTeamBonus":0,)";
+  const char* lastBags = R"("nowATeamLastBags":0,"nowBTeamLastBags":0,"nowCTeamLastBags":0,"nowDTeamLastBags":0,)";
+  return std::string(R"({"PCeachRoundInfos":[],"SeachRoundInfos":[)") +
+         R"({"roundId":0,"player0GetTrick":5,"player1GetTrick":9,"player2GetTrick":2,"player3GetTrick":0,)"
+         R"("player0BidNum":0,"player1BidNum":9,"player2BidNum":0,"player3BidNum":0,)" + zeros +
+         R"("aTeamPoints":5,"bTeamPoints":9,"cTeamPoints":2,"dTeamPoints":0,)" + lastBags +
+         R"("nowATeamLastPoints":0,"nowBTeamLastPoints":0,"nowCTeamLastPoints":0,"nowDTeamLastPoints":0},)"
+         R"({"roundId":1,"player0GetTrick":6,"player1GetTrick":8,"player2GetTrick":2,"player3GetTrick":0,)"
+         R"("player0BidNum":6,"player1BidNum":0,"player2BidNum":0,"player3BidNum":0,)" + zeros +
+         R"("aTeamPoints":)" + points + R"(,"bTeamPoints":-8,"cTeamPoints":2,"dTeamPoints":0,)" + lastBags +
+         R"("nowATeamLastPoints":5,"nowBTeamLastPoints":9,"nowCTeamLastPoints":2,"nowDTeamLastPoints":0}]})";
+}
+
 const std::vector<StoredFile>& Files() {
   static const std::vector<StoredFile> files = [] {
     const std::string bmp = "BM" + std::string(52, '\0');
@@ -182,6 +225,20 @@ const std::vector<StoredFile>& Files() {
          Strategy("#"), SameBytes},
         {"CustomBg", Kind::Picture, false, "CustomBg", Png(216, 384), bmp, "", SameBytes},
         {"CustomCardBack", Kind::Picture, false, "CustomCardBack", Png(216, 294), bmp, "", SameBytes},
+        {"RoundInfo.json", Kind::Json, true, "RoundInfo.json", History(),
+         R"({"PCeachRoundInfos":{},"SeachRoundInfos":[{"roundId":"0"}]})", History("#"), SameBytes,
+         {Damage::Empty}, false},
+        // The extreme number goes into a count, a score or the average.
+        {"NormalData.xml", Kind::Xml, true, "NormalData.xml", Statistics('n', "NormalData", true, true),
+         StatisticsOfWrongTypes("NormalData"), Statistics('n', "NormalData", true, true, "GamePlay"), SameBytes},
+        {"SpadeData.xml", Kind::Xml, true, "SpadeData.xml", Statistics('s', "SpadeData", true, false),
+         StatisticsOfWrongTypes("SpadeData"), Statistics('s', "SpadeData", true, false, "AverageRoundScore"), SameBytes},
+        {"PartData.xml", Kind::Xml, true, "PartData.xml", Statistics('p', "PartData", false, true),
+         StatisticsOfWrongTypes("PartData"), Statistics('p', "PartData", false, true, "HighestRoundScore"), SameBytes},
+        {"GommeliData.xml", Kind::Xml, true, "GommeliData.xml", Statistics('g', "GommeliData", false, true),
+         StatisticsOfWrongTypes("GommeliData"), Statistics('g', "GommeliData", false, true, "GetAllTricks"), SameBytes},
+        {"FixedData.xml", Kind::Xml, true, "FixedData.xml", Statistics('f', "FixedData", false, false),
+         StatisticsOfWrongTypes("FixedData"), Statistics('f', "FixedData", false, false, "AverageRoundScore"), SameBytes},
     };
   }();
   return files;
@@ -505,11 +562,13 @@ TEST_P(StoredFileDamage, TheGameStartsKeepsTheBytesAndReadsWhatItWrote) {
   } else if (damage.damaged) {
     EXPECT_TRUE(StillThere(planted, path)) << "a file the game never writes is left as it is";
   }
-  if (file.gameWrites) {
+  if (file.gameWrites && file.writtenAtStart) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "written anew";
-    if (!damage.damaged && planted.thing == Planted::File) {
-      EXPECT_TRUE(file.holdsGood(file.good, ReadAll(path))) << ReadAll(path);
-    }
+  } else if (file.gameWrites && damage.damaged) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "moved out of the way";
+  }
+  if (file.gameWrites && !damage.damaged && planted.thing == Planted::File) {
+    EXPECT_TRUE(file.holdsGood(planted.bytes, ReadAll(path))) << ReadAll(path);
   }
 
   // The other files keep their values and are not kept aside.

@@ -1,13 +1,15 @@
-// The real game, stepped here without --autoplay: whenever the human is to
-// play (his own hand, or in Part the open partner hand he plays as declarer),
-// a finger taps one of his legal cards where it shows. A whole round must come
-// to its score sheet on those taps alone, in Normal and in Part.
+// The real game, stepped here without --autoplay: the human answers his bid
+// dialog and, as declarer, his trump dialog by tapping their buttons; whenever
+// he is to play (his own hand, or in Part the open partner hand he plays as
+// declarer), a finger taps one of his legal cards where it shows. A whole
+// round must come to its score sheet on those taps alone, in Normal and in Part.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/GameApp.h"
+#include "run_support.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
@@ -32,13 +34,14 @@ using namespace Korvane::Quelt;
 namespace {
 
 struct Outcome {
-  int humanTaps = 0, partnerTaps = 0, tricks = 0;
+  int bidTaps = 0, humanTaps = 0, partnerTaps = 0, tricks = 0;
   bool scored = false;
   int declarer = -1;
 };
 
-// Plays one round by taps; `mode` is the settings file's letter.
-Outcome PlayByTaps(const char* mode, uint32_t seed) {
+// Plays one round by taps; `mode` is the settings file's letter, `bid` the
+// button the human taps in his bid dialog ("Pass#", "13#").
+Outcome PlayByTaps(const char* mode, uint32_t seed, const std::string& bid) {
   const fs::path dir = fs::temp_directory_path() / ("quelt_taps_" + std::string(mode) + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -72,6 +75,12 @@ Outcome PlayByTaps(const char* mode, uint32_t seed) {
       if (fsm->stateName != last && fsm->stateName == "checkMaxCard") ++out.tricks;
       last = fsm->stateName;
       if (last == "finishGame") out.scored = true;
+      const char* bidDialog = std::string(mode) == "P" ? "BidModule_Part" : "BidModule_Normal";
+      if (ReadyDialog(bidDialog)) {
+        engine::InputInjector(eng).tap(bid);
+        ++out.bidTaps;
+      }
+      if (ReadyDialog("SelectTrumpSuitModule")) engine::InputInjector(eng).tap("HeartBtn#");
       if (last != "playerTurn") continue;
       auto* table = dynamic_cast<GameModule*>(KorvaneFrame::UI::UIManager::GetInstance()->FindModule("GameModule"));
       auto* gc = GameController::GetInstance();
@@ -95,21 +104,15 @@ Outcome PlayByTaps(const char* mode, uint32_t seed) {
   return out;
 }
 
-// Errors other than the status lines the game logs at error level on purpose
-// (the strategy file at start, the banner's load).
-int UnexpectedErrors(const engine::Log::Capture& log) {
-  return log.count(engine::LogLevel::Error) - log.count(engine::LogLevel::Error, "Has AD strategyConfig") -
-         log.count(engine::LogLevel::Error, "BannerSuccuss");
-}
-
 }  // namespace
 
 TEST(TapRound, NormalRoundPlayedByTaps) {
   engine::Log::Capture log;
   engine::Log::setConsole(false);
-  const Outcome o = PlayByTaps("N", 11);
+  const Outcome o = PlayByTaps("N", 11, "Pass#");
   engine::Log::setConsole(true);
   EXPECT_TRUE(o.scored) << "the round reached its score sheet";
+  EXPECT_EQ(o.bidTaps, 1) << "a passed seat is not asked again";
   EXPECT_EQ(o.tricks, 13);
   EXPECT_EQ(o.humanTaps, 13) << "one tap per card, none lost, none doubled";
   EXPECT_EQ(UnexpectedErrors(log), 0);
@@ -118,10 +121,11 @@ TEST(TapRound, NormalRoundPlayedByTaps) {
 TEST(TapRound, PartRoundWithTheOpenPartnerHandPlayedByTaps) {
   engine::Log::Capture log;
   engine::Log::setConsole(false);
-  const Outcome o = PlayByTaps("P", 2);
+  const Outcome o = PlayByTaps("P", 2, "13#");
   engine::Log::setConsole(true);
-  ASSERT_EQ(o.declarer, 0) << "this seed makes the human the declarer, who plays both hands";
+  ASSERT_EQ(o.declarer, 0) << "the top bid makes the human the declarer, who plays both hands";
   EXPECT_TRUE(o.scored);
+  EXPECT_EQ(o.bidTaps, 1) << "nobody outbids the top bid";
   EXPECT_EQ(o.tricks, 13);
   EXPECT_EQ(o.humanTaps, 13);
   EXPECT_EQ(o.partnerTaps, 13);

@@ -16,14 +16,13 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "run_support.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/view/View.h"
 #include "framework/ui/FrameworkComponents.h"
-#include "framework/ui/UIManager.h"
-#include "game/bidding/DecisionDialog.h"
 #include "game/core/AutoPlay.h"
 #include "game/core/GameFSM.h"
 #include "game/core/PlayerController.h"
@@ -33,15 +32,6 @@ namespace fs = std::filesystem;
 using namespace Korvane::Quelt;
 
 namespace {
-
-// The dialog of that name when it is up and takes clicks.
-DecisionDialog* Ready(const char* name) {
-  if (!GameFSM::instance) return nullptr;  // the game scene is not up yet
-  auto* d = dynamic_cast<DecisionDialog*>(KorvaneFrame::UI::UIManager::GetInstance()->FindModule(name));
-  if (!d || !d->object()->activeInHierarchy() || d->ChoiceTaken() || !d->isCanClick) return nullptr;
-  if (d->myUIView && (!d->myUIView->isVisible() || d->myUIView->isAnimating())) return nullptr;
-  return d;
-}
 
 // A real click of the X pointer at the widget's place in the window.
 void Click(engine::Engine& engine, engine::SdlBackend& backend, const std::string& widget) {
@@ -88,11 +78,11 @@ TEST(WindowClicks, ABidAndATrumpClickedWithTheMouseAdvanceTheGame) {
       backend->pump(engine);
       engine.step(1.f / 60.f);
       backend->present();
-      if (!bid && Ready("BidModule_Normal")) {
+      if (!bid && ReadyDialog("BidModule_Normal")) {
         Click(engine, *backend, "13#");
         bid = true;
       }
-      if (bid && !trump && Ready("SelectTrumpSuitModule")) {
+      if (bid && !trump && ReadyDialog("SelectTrumpSuitModule")) {
         Click(engine, *backend, "HeartBtn#");
         trump = true;
       }

@@ -29,7 +29,7 @@ namespace {
 const std::vector<std::string> kTemplates = {
     "LobbyModule", "GameModule", "PointModule", "SettingModule", "QuitGameModule", "NewGameModule",
     "RewardSwapModule", "SwapCardsModule", "SelectTrumpSuitModule", "BidModule_Normal", "BidModule_Part",
-    "BidModule_Gommeli", "BidModule_Spades", "StatisticModule", "ChangeThemModule", "BasicRulesModule", "RateDialog",
+    "BidModule_Gommeli", "BidModule_Spades", "StatisticModule", "ChangeThemModule", "BasicRulesModule", "RuleAttentionModule", "RateDialog",
     "RewatchGuideModule", "GameModeModule", "PlayGuideModule_Entrance", "PlayGuideModule_Tip",
     "PlayGuideModule_LongTip", "PlayGuide_FirstScore", "PlayGuide_FirstDrop", "PlayGuide_FollowSuit",
     "PlayGuide_FirstWinner", "PlayGuide_FirstTrump", "PlayGuide_TrumpBroken", "PlayGuide_FirstBid",

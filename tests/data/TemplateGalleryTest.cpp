@@ -42,6 +42,7 @@
 #include "game/table/AnimationManager.h"
 #include "game/table/GameModule.h"
 #include "game/table/TableComponents.h"
+#include "services/RateDialog.h"
 
 namespace fs = std::filesystem;
 using KorvaneFrame::UI::CanvasType;
@@ -75,6 +76,7 @@ const Entry kEntries[] = {
     {"StatisticModule", Ui, false},
     {"ChangeThemModule", Ui, false},
     {"BasicRulesModule", Ui, false},
+    {"RuleAttentionModule", Ui, false},
     {"RateDialog", Ui, false},
     {"RewatchGuideModule", Ui, false},
     {"GameModeModule", Ui, false},
@@ -128,6 +130,7 @@ class TemplateGallery : public ::testing::TestWithParam<Entry> {
     ProfileComponents::Register();
     GuideComponents::Register();
     LobbyModule::RegisterType();
+    RateDialog::RegisterType();
     GameScene::Build(*engine_);
     engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
     ASSERT_NE(canvas, nullptr);

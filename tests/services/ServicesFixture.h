@@ -3,11 +3,10 @@
 // the platform stand-ins in manual mode with an in-memory journal, the ad
 // handler, the ad service and the consent step, as the game scene builds them.
 // Steps wait until the stand-in threads are idle, so what they queued for the
-// main thread is there before the next frame. Analytics events are recorded.
+// main thread is there before the next frame. Analytics events are journaled.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,30 +30,19 @@
 namespace servicestest {
 using namespace Korvane::Quelt;
 
-// The ad events the ad service sends, from whichever thread sends them.
-class AdAnalytics : public IFlurryManager {
- public:
-  void LogBannerClick(bool) override { Add("BannerClick"); }
-  void LogFullAdShow(bool) override {
-    Add(std::string("FullAdShow ") + std::to_string(static_cast<int>(TableLinksFullADType())));
+// The events the event-analytics service took, in order, as "name" or
+// "name{key:value,key:value}".
+inline std::vector<std::string> EventsOf(const MemoryJournal& journal) {
+  std::vector<std::string> out;
+  for (const auto& e : journal.Find("events", "logEvent")) {
+    std::string text = e["arguments"]["event"].get<std::string>();
+    std::string pairs;
+    for (const auto& [key, value] : e["arguments"]["parameters"].items())
+      pairs += (pairs.empty() ? "" : ",") + key + ":" + value.get<std::string>();
+    out.push_back(pairs.empty() ? text : text + "{" + pairs + "}");
   }
-  void LogRewardADLoadedSucceed(bool) override { Add("RewardLoaded"); }
-  void LogRewardADLoadedFailed(bool) override { Add("RewardFailed"); }
-  void LogRewardADPlay(bool) override { Add("RewardPlay"); }
-  std::vector<std::string> Events() {
-    std::lock_guard lock(mutex_);
-    return events_;
-  }
-
- private:
-  static FullADType TableLinksFullADType() { return ADClient::fullADType_; }
-  void Add(std::string e) {
-    std::lock_guard lock(mutex_);
-    events_.push_back(std::move(e));
-  }
-  std::mutex mutex_;
-  std::vector<std::string> events_;
-};
+  return out;
+}
 
 inline PlatformConfig Manual() {
   PlatformConfig c;
@@ -74,7 +62,6 @@ class ServicesTest : public ::testing::Test {
     engine::Audio::setDevice(audio_);
     KorvaneFrame::UI::FrameworkComponents::Register();
     GameScene::Build(*engine_);
-    GameLinks::Set(static_cast<IFlurryManager*>(&analytics));
   }
 
   void TearDown() override {
@@ -82,10 +69,10 @@ class ServicesTest : public ::testing::Test {
     engine::Log::setConsole(true);
   }
 
-  // Builds the services with these knobs.
-  void Start(PlatformConfig config = Manual()) {
+  // Builds the services with these knobs (and this account instead of the resource's).
+  void Start(PlatformConfig config = Manual(), std::optional<PlatformAccount> account = {}) {
     journal = std::make_shared<MemoryJournal>();
-    ServicesScene::Build(*engine_, {config, journal});
+    ServicesScene::Build(*engine_, {config, journal, std::move(account)});
   }
 
   engine::Engine& eng() { return *engine_; }
@@ -113,6 +100,7 @@ class ServicesTest : public ::testing::Test {
     ASSERT_TRUE(ads().DeliverMediationReady());
     ASSERT_TRUE(StepUntil([] { return ADClient::Instance != nullptr; }, 3));
   }
+  std::vector<std::string> Events() const { return EventsOf(*journal); }
   // The frame the journal stamped on the first entry of the operation; -1 without one.
   int FrameOf(const std::string& service, const std::string& operation) {
     auto found = journal->Find(service, operation);
@@ -122,7 +110,6 @@ class ServicesTest : public ::testing::Test {
   std::optional<engine::Engine> engine_;
   std::shared_ptr<engine::NullAudioDevice> audio_;
   std::shared_ptr<MemoryJournal> journal;
-  AdAnalytics analytics;
 };
 
 }  // namespace servicestest

@@ -112,7 +112,7 @@ TEST_F(AdClientTest, ScoreSheetCloseShowsAnInterstitialWhenTheStrategyAllows) {
 
   now += std::chrono::seconds(1);
   CloseScoreSheet(strategy);
-  EXPECT_EQ(analytics.Events(), std::vector<std::string>{"FullAdShow 1"});
+  EXPECT_EQ(Events(), (std::vector<std::string>{"AdsSource{FullAds:RoundEnd}", "FullAdsShow"}));
   EXPECT_EQ(client().LastShowInterstitalTime(), engine::DateTime::fromTimePoint(now));
   EXPECT_EQ(journal->Count("ads", "showInterAd"), 0) << "the show waits a frame";
   Step(2);
@@ -165,8 +165,10 @@ TEST_P(RewardedVideo, PaysThenTheSubscriberSavesThenFocusReturns) {
   else EXPECT_EQ(order, (std::vector<std::string>{"focus lost", "focus regained"}));
   EXPECT_EQ(journal->Count("ads", "rewarded.onFinishWithReward"), watched ? 1 : 0);
   EXPECT_EQ(journal->Count("ads", "rewarded.onDismiss"), 1);
-  const auto events = analytics.Events();
-  EXPECT_EQ(std::count(events.begin(), events.end(), "RewardPlay"), 1);
+  const auto events = Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "AD-VideoAds-request"), 1) << "the load, from the library's thread";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "AdsSource{VideoAds:Avatar}"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "VideoAdsShow"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, RewardedVideo, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
@@ -189,7 +191,7 @@ TEST_F(AdClientTest, WithTheLibrarySwitchedOffNothingLoadsOrShows) {
   EXPECT_EQ(journal->Count("ads", "isRewardAdLoaded") + journal->Count("ads", "inter.isLoaded"), 0)
       << "without ads nothing is even asked";
   EXPECT_EQ(journal->Count("ads", "banner.load"), 1) << "the calls are still journaled";
-  EXPECT_TRUE(analytics.Events().empty());
+  EXPECT_TRUE(Events().empty());
 }
 
 // Coming back from the background re-anchors the banner at the bottom 0.25 s later.

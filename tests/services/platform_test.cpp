@@ -22,7 +22,8 @@ TEST(PlatformConfigFile, TakesGoodKnobsAndKeepsTheDefaultForEachBadOne) {
       "ads": {"service": "null", "dpi": -3, "fill": {"rewarded": false, "banner": "no"},
               "loadDelay": {"interstitial": 0.5}, "configUpdate": {"pending": true, "delay": -1},
               "panel": {"answer": "close", "seconds": 2}},
-      "consent": {"region": "required", "answer": "maybe", "updateError": "", "formError": 5}})",
+      "consent": {"region": "required", "answer": "maybe", "updateError": "", "formError": 5},
+      "analytics": {"dependencies": "missing"}, "phone": {"mailComposer": false, "openStore": "yes"}})",
                                                     &warnings);
   EXPECT_TRUE(c.manual);
   EXPECT_EQ(c.ads, PlatformConfig::Service::Null);
@@ -39,7 +40,11 @@ TEST(PlatformConfigFile, TakesGoodKnobsAndKeepsTheDefaultForEachBadOne) {
   EXPECT_EQ(c.consentUpdateError, std::string());
   EXPECT_FALSE(c.consentFormError);
   EXPECT_FLOAT_EQ(c.dpi, 160.f);
-  ASSERT_EQ(warnings.size(), 4u);
+  EXPECT_EQ(c.analyticsDependencies, IAppAnalytics::DependencyStatus::Missing);
+  EXPECT_FALSE(c.mailComposer);
+  EXPECT_TRUE(c.externalFiles);
+  EXPECT_FALSE(c.openStore);
+  ASSERT_EQ(warnings.size(), 5u);
   EXPECT_NE(warnings[0].find("ads.dpi"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[1].find("ads.fill.banner"), std::string::npos) << warnings[1];
 
@@ -58,6 +63,7 @@ TEST(PlatformAccountFile, TheResourceHasEveryValueAndLogsShowFourCharacters) {
   EXPECT_EQ(a.testDevices.size(), 5u);
   EXPECT_EQ(a.attributionWinCount.size(), 6u);
   EXPECT_FALSE(a.privacyPage.empty());
+  EXPECT_FALSE(a.appPackage.empty());
   EXPECT_EQ(PlatformAccount::Shorten("0123456789abcdef"), "0123…");
   EXPECT_EQ(PlatformAccount::Shorten("abcd"), "…");
 

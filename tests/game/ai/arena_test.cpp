@@ -1,7 +1,7 @@
 // The computer players over whole seeded rounds of every mode, every seat at
 // its own level, through the arena's round runner: each chosen card is legal;
-// Junior and Mediate's leads do not look at the hidden hands; and the levels
-// come out in order.
+// Junior and Mediate's leads do not look at the hidden hands; every round is
+// bid by the mode's rules; and the levels come out in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +64,7 @@ CardInstance* ChoiceWithOthersRedealt(PlayerInfo& seat, std::mt19937& rng) {
 
 TEST(ArenaPlay, EveryChoiceIsLegalAndTheLowLevelsIgnoreHiddenHands) {
   engine::Log::setConsole(false);
+  engine::Log::Capture log;
   arena::Arena table(7);
   std::mt19937 rng(11);
   long long choices = 0, redealt = 0;
@@ -95,6 +96,74 @@ TEST(ArenaPlay, EveryChoiceIsLegalAndTheLowLevelsIgnoreHiddenHands) {
   }
   EXPECT_EQ(choices, expected);
   EXPECT_GT(redealt, expected / 4);
+  EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Warning), 0);
+  engine::Log::setConsole(true);
+}
+
+// What the bidding leaves when play begins: a contract the mode allows (the
+// first mover's all-pass contract when nobody bid), the other bids cleared and
+// the declarer leading; in Spades every seat's own bid and the first mover
+// leading; in Fixed the targets 8, 5 and 3 from the first mover, who declares.
+TEST(ArenaPlay, EveryRoundIsBidByTheModesRules) {
+  struct Case {
+    GameMode mode;
+    int lowestBid, allPassContract;
+  };
+  const Case cases[] = {{GameMode::Normal, 5, 4},
+                        {GameMode::Part, 8, 7},
+                        {GameMode::Gommeli, 8, 7},
+                        {GameMode::Spades, 0, 0},
+                        {GameMode::Fixed, 0, 0}};
+  engine::Log::setConsole(false);
+  arena::Arena table(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(arena::ModeName(c.mode));
+    int deal = 0, allPassRounds = 0;
+    bool firstCard = true;
+    table.onChoice = [&](PlayerInfo& seat, CardInstance*) {
+      if (!firstCard) return;
+      firstCard = false;
+      const auto& ps = Players();
+      const auto* gc = GameController::GetInstance();
+      const int n = static_cast<int>(ps.size());
+      const int mover = deal % n;  // the arena's first mover of the deal
+      if (c.mode == GameMode::Spades) {
+        EXPECT_EQ(seat.playerID, mover);
+        for (const PlayerInfo* p : ps) EXPECT_TRUE(p->bidNumber >= 0 && p->bidNumber <= 13) << p->bidNumber;
+        return;
+      }
+      if (c.mode == GameMode::Fixed) {
+        EXPECT_EQ(gc->trumpPlayerIndex, mover);
+        EXPECT_EQ(seat.playerID, mover);
+        const int targets[3] = {-8, -5, -3};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(ps[(mover + k) % 3]->getCardTrick, targets[k]) << k;
+        return;
+      }
+      const int declarer = gc->trumpPlayerIndex;
+      EXPECT_EQ(seat.playerID, declarer) << "the declarer leads";
+      const bool allPassed = std::all_of(ps.begin(), ps.end(), [](const PlayerInfo* p) { return p->isPassBid; });
+      if (allPassed) {
+        ++allPassRounds;
+        EXPECT_EQ(declarer, mover);
+        EXPECT_EQ(ps[declarer]->bidNumber, c.allPassContract);
+      } else {
+        EXPECT_GE(ps[declarer]->bidNumber, c.lowestBid);
+      }
+      for (const PlayerInfo* p : ps) {
+        if (p->playerID != declarer) {
+          EXPECT_EQ(p->bidNumber, 0) << p->playerID;
+        }
+      }
+    };
+    const auto seatings = arena::Arena::Seatings(c.mode);
+    for (deal = 0; deal < 24 && !HasFailure(); ++deal) {
+      firstCard = true;
+      table.PlayRound(c.mode, deal, seatings[deal % seatings.size()]);
+    }
+    if (c.mode == GameMode::Normal) {
+      EXPECT_GT(allPassRounds, 0);
+    }
+  }
   engine::Log::setConsole(true);
 }
 

@@ -114,13 +114,19 @@ TEST(History, AFileThatIsNoHistoryOfTheRunningModeIsKeptAsideUnread) {
   const std::string spades = kTwoSpadesRounds;
   std::string missingField = spades;
   missingField.erase(missingField.find(R"("dTeamBonus":0,)"), 15);
-  std::string textValue = spades;
-  textValue.replace(textValue.find(R"("aTeamPoints":42)"), 16, R"("aTeamPoints":"42")");
+  auto points = [&](const char* value) {
+    std::string t = spades;
+    return t.replace(t.find(R"("aTeamPoints":42)"), 16, std::string(R"("aTeamPoints":)") + value);
+  };
   const Case cases[] = {
       {"not JSON", GameMode::Spades, spades.substr(0, spades.size() / 2)},
       {"no partner list", GameMode::Spades, R"({"SeachRoundInfos":[]})"},
       {"a record without a field", GameMode::Spades, missingField},
-      {"a number written as text", GameMode::Spades, textValue},
+      {"a number written as text", GameMode::Spades, points(R"("42")")},
+      {"a number beyond an int", GameMode::Spades, points("2147483648")},
+      // The restored total, and every round after it, would overflow.
+      {"points no match reaches", GameMode::Spades, points("2147483647")},
+      {"2^64 - 1, which a signed read takes for -1", GameMode::Spades, points("18446744073709551615")},
       {"solo rounds in a Part match", GameMode::Part, spades},
       {"a list that is no array", GameMode::Normal, R"({"PCeachRoundInfos":{},"SeachRoundInfos":[]})"},
   };

@@ -28,6 +28,8 @@
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/Text.h"
 #include "engine/view/View.h"
 #include "framework/GameScene.h"
@@ -43,7 +45,9 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
+#include "game/core/GameData.h"
 #include "game/core/GameDefine.h"
+#include "game/core/GameFSM.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
 #include "game/profile/ProfileComponents.h"
@@ -51,6 +55,7 @@
 #include "game/profile/SettingModule.h"
 #include "game/table/GameModule.h"
 #include "game/table/TableComponents.h"
+#include "game/profile/ProfileFixture.h"
 
 using namespace Korvane::Quelt;
 namespace fs = std::filesystem;
@@ -59,97 +64,7 @@ namespace {
 
 using engine::AudioCall;
 
-class SettingDialogs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Log::setConsole(false);
-    engine::DeviceLocale::setLanguageOverride("en");
-    dir_ = fs::temp_directory_path() / ("quelt_profile_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    engine::EngineConfig config;
-    config.dataDir = dir_;
-    engine_.emplace(config);
-    audio_ = std::make_shared<engine::NullAudioDevice>();
-    engine::Audio::setDevice(audio_);
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    KorvaneFrame::UI::WidgetComponents::Register();
-    TableComponents::Register();
-    ProfileComponents::Register();
-    GameScene::Build(eng());
-    engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
-    ASSERT_NE(canvas, nullptr);
-    canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
-    eng().stepFrames(2);
-    LanguageService::Instance();
-    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
-    SpriteManger::Init();
-    Seat(GameMode::Normal);
-    ui().LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
-    table = dynamic_cast<GameModule*>(ui().FindModule("GameModule"));
-    ASSERT_NE(table, nullptr);
-    eng().step();
-    table->SetGameModeBtnState(true, false);
-  }
-
-  void TearDown() override {
-    engine::Tweens::playAll();
-    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
-    GameConst::Reset();
-    GameConstThisGame::Reset();
-    GameController::defaultSuitOrder = GameDefine::spadeTrumpDefaultSuitOrder;
-    if (engine_) engine_->setBackend(nullptr);
-    engine_.reset();
-    backend_.reset();
-    fs::remove_all(dir_);
-    engine::DeviceLocale::setLanguageOverride("");
-    engine::Log::setConsole(true);
-  }
-
-  engine::Engine& eng() { return *engine_; }
-  KorvaneFrame::UI::UIManager& ui() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
-  void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f + 0.5f)); }
-  void Tap(const std::string& name) { engine::InputInjector(eng()).tap(name); }
-  void BackKey() { engine::InputInjector(eng()).key(engine::Key::Back); }
-
-  void Seat(GameMode mode) {
-    GameConstThisGame::gameMode = mode;
-    PlayerController::GetInstance()->CreatePlayers();
-    for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) p->PlayerInfoSmallInit();
-    GameController::GetInstance()->GameControllerSmallInit();
-  }
-  PlayerInfo* Player(int i) { return PlayerController::GetInstance()->playerInfos[i]; }
-
-  // The table's button, then the show animation.
-  template <class T>
-  T* Open(const char* button, const char* module) {
-    Tap(button);
-    Seconds(0.4f);
-    auto* m = dynamic_cast<T*>(ui().FindModule(module));
-    EXPECT_TRUE(m && m->object()->activeInHierarchy()) << module << " did not open";
-    return m;
-  }
-  std::string TextOf(KorvaneFrame::UI::UIModuleBase* m, const std::string& widget) {
-    return m->FindWidget(widget)->text()->text();
-  }
-  int Plays(const std::string& clip) {
-    int n = 0;
-    for (const auto& c : audio_->calls(AudioCall::Kind::Play)) n += c.clip == "Sound/" + clip;
-    return n;
-  }
-  // Open and showing: a closed dialog with a view stays active, hidden.
-  static bool Shown(KorvaneFrame::UI::UIModuleBase* m) {
-    return m->object()->activeInHierarchy() && (!m->myUIView || m->myUIView->isVisible());
-  }
-  size_t OpenDialogs() { return UIViewController::Instance()->currentPresendingViewStack.size(); }
-  std::string SettingFile() { return engine::Storage::readFile(dir_ / "GameSetting.xml").value_or("<missing>"); }
-
-  GameModule* table = nullptr;
-  fs::path dir_;
-  std::optional<engine::Engine> engine_;
-  std::unique_ptr<engine::SdlBackend> backend_;
-  std::shared_ptr<engine::NullAudioDevice> audio_;
-};
+class SettingDialogs : public profiletest::ProfileTest {};
 
 // ---------------------------------------------------------------------------
 // Settings
@@ -191,21 +106,110 @@ TEST_F(SettingDialogs, SettingsComeBackOutByDoneAndByTheBackKey) {
   EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(SettingDialogs, OpeningShowsTheBannerOnceTheAdServiceIsUp) {
+  for (bool published : {false, true}) {
+    SCOPED_TRACE(published ? "published" : "not yet published");
+    ads.published = published;
+    ads.calls.clear();
+    Open<SettingModule>("SettingBtn#", "SettingModule");
+    const std::vector<std::string> expected =
+        published ? std::vector<std::string>{"banner", "banner shown"} : std::vector<std::string>{};
+    EXPECT_EQ(ads.calls, expected);
+    Tap("DoneBtn");
+    Seconds(0.45f);
+  }
+}
+
+TEST_F(SettingDialogs, PrivacyOpensOnlyAConfiguredWebPage) {
+  Open<SettingModule>("SettingBtn#", "SettingModule");
+  const struct {
+    const char* page;
+    const char* logged;
+  } cases[] = {
+      {"https://quelt.invalid/privacy?id=12345", "open URL https://quelt.invalid/…"},
+      {"http://quelt.invalid/privacy", "open URL http://quelt.invalid/…"},
+      {"file:///etc/passwd", "refused to open a non-web address"},
+      {"https://quelt.invalid/p\n; rm -rf ~", "refused to open a non-web address"},
+      {"", "no privacy page is configured"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string page = c.page;
+    SettingModule::SetPrivacyPageProvider([page] { return page; });
+    engine::Log::Capture log;
+    Tap("PrivacyBtn");
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_NE(log.entries()[0].text.find(c.logged), std::string::npos) << log.entries()[0].text;
+    if (std::string(c.logged).rfind("open URL", 0) == 0) {
+      EXPECT_EQ(log.entries()[0].text.find("privacy"), std::string::npos) << "the page itself is not logged";
+    }
+  }
+}
+
+// The tutorial replay's Yes re-arms the guided game and closes the settings:
+// a restart into Normal at Junior, the length kept, without the new-game extras.
+TEST_F(SettingDialogs, ClosingAfterTheReplayRestartsIntoTheGuidedGame) {
+  fsm = std::make_unique<GameFSM>();
+  GameFSM::instance = fsm.get();
+  GameConst::gameMode = GameMode::Spades;
+  GameConst::aiType = AiTpye::Senior;
+  GameConst::roundNum = 7;
+  GameConstThisGame::SetRuleThisGame();
+  GameController::GetInstance()->SetRoundEndState();
+  GameData::ShouldShowNewGameMode(true);
+  auto running = engine::Tweens::value(0.f, 1.f, 60.f, [](float) {})->setTarget(table);
+
+  // Closed without the replay: the match goes on.
+  Open<SettingModule>("SettingBtn#", "SettingModule");
+  Tap("DoneBtn");
+  Seconds(0.5f);
+  EXPECT_FALSE(fsm->gameModeHasChange);
+  EXPECT_EQ(GameConstThisGame::gameMode, GameMode::Spades);
+
+  Open<SettingModule>("SettingBtn#", "SettingModule");
+  ads.calls.clear();
+  analytics.events.clear();
+  guide.ReStartPlayGuide();
+  Find<SettingModule>("SettingModule")->CloseThisView();
+  EXPECT_EQ(GameConstThisGame::gameMode, GameMode::Normal);
+  EXPECT_EQ(GameConstThisGame::aiTpye, AiTpye::Junior);
+  EXPECT_EQ(GameConstThisGame::roundNum, 7);
+  EXPECT_NE(SettingFile().find("<gameMode>N</gameMode>"), std::string::npos);
+  EXPECT_FALSE(GameData::ShouldShowNewGameMode());
+  EXPECT_FALSE(running->isPaused());
+  EXPECT_TRUE(ads.calls.empty()) << "no interstitial";
+  EXPECT_TRUE(analytics.events.empty()) << "no game-start event";
+  Seconds(0.35f);
+  EXPECT_EQ(Find<KorvaneFrame::UI::UIModuleBase>("SkipBtnModule"), nullptr);
+  EXPECT_FALSE(fsm->gameModeHasChange);
+  Seconds(0.1f);
+  auto* skip = Find<KorvaneFrame::UI::UIModuleBase>("SkipBtnModule");
+  ASSERT_NE(skip, nullptr);
+  EXPECT_TRUE(skip->object()->activeInHierarchy());
+  EXPECT_EQ(skip->object()->parent(), KorvaneFrame::Tool::SystemDefine::otherCanvas());
+  EXPECT_TRUE(fsm->gameModeHasChange);
+  EXPECT_TRUE(GameController::GetInstance()->roundEnd());
+  EXPECT_FALSE(Find<SettingModule>("SettingModule")->object()->activeSelf()) << "faded out and off";
+}
+
 TEST_F(SettingDialogs, SwitchesTakeEffectAtOnce) {
-  // Opening sets the switches from the settings, silently.
+  // Opening sets the switches from the settings, silently and without events.
   GameConst::quickGame = true;
   GameConst::soundsOpen = false;
   GameConst::showSuit = true;
+  auto running = engine::Tweens::value(0.f, 1.f, 60.f, [](float) {})->setTarget(table);
   auto* setting = Open<SettingModule>("SettingBtn#", "SettingModule");
   ASSERT_NE(setting, nullptr);
+  EXPECT_TRUE(analytics.events.empty());
+  ASSERT_TRUE(running->isPaused());
   EXPECT_EQ(setting->speedSlider->value(), 1.f);
   EXPECT_EQ(setting->soundSlider->value(), 1.f);
   EXPECT_EQ(setting->showSuitSlider->value(), 0.f);
   EXPECT_EQ(setting->languageSlider->value(), 0.f);
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Quick");
-  EXPECT_EQ(TextOf(setting, "OptionText_Sound#"), "Off");
-  EXPECT_EQ(TextOf(setting, "OptionText_ShowSuit#"), "On");
-  EXPECT_EQ(TextOf(setting, "OptionText_Language#"), "English");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Quick");
+  EXPECT_EQ(TextIn(setting, "OptionText_Sound#"), "Off");
+  EXPECT_EQ(TextIn(setting, "OptionText_ShowSuit#"), "On");
+  EXPECT_EQ(TextIn(setting, "OptionText_Language#"), "English");
   EXPECT_EQ(Plays("SwitchBtn"), 0);
 
   struct Case {
@@ -215,29 +219,36 @@ TEST_F(SettingDialogs, SwitchesTakeEffectAtOnce) {
     const char* label;
     const char* text;
     bool click;
+    const char* event;
   };
+  // The time scale changes at once although the dialog holds the tweens.
   const Case cases[] = {
       {&SettingModule::speedSlider, 0.f, [&] { return !GameConst::quickGame && eng().time().timeScale() == 1.f; },
-       "OptionText_Speed#", "Normal", true},
+       "OptionText_Speed#", "Normal", true, "LogButtonGameSpeed 0"},
       {&SettingModule::speedSlider, 1.f, [&] { return GameConst::quickGame && eng().time().timeScale() == 2.f; },
-       "OptionText_Speed#", "Quick", true},
+       "OptionText_Speed#", "Quick", true, "LogButtonGameSpeed 1"},
       {&SettingModule::soundSlider, 0.f, [] { return GameConst::soundsOpen && engine::Audio::volume() == 1.f; },
-       "OptionText_Sound#", "On", true},
+       "OptionText_Sound#", "On", true, "LogButtonSound 1"},
       {&SettingModule::soundSlider, 1.f, [] { return !GameConst::soundsOpen && engine::Audio::volume() == 0.f; },
-       "OptionText_Sound#", "Off", false},
+       "OptionText_Sound#", "Off", false, "LogButtonSound 0"},
       {&SettingModule::showSuitSlider, 1.f,
        [&] { return !GameConst::showSuit && !table->FindWidget("CardSuitBg1#")->object()->activeSelf(); },
-       "OptionText_ShowSuit#", "Off", true},
+       "OptionText_ShowSuit#", "Off", true, "LogButtonShowSuit 0"},
       {&SettingModule::showSuitSlider, 0.f,
        [&] { return GameConst::showSuit && table->FindWidget("CardSuitBg3#")->object()->activeSelf(); },
-       "OptionText_ShowSuit#", "On", true},
+       "OptionText_ShowSuit#", "On", true, "LogButtonShowSuit 1"},
+      {&SettingModule::languageSlider, 1.f, [] { return LanguageService::Instance()->CurrentLanguage() == 1; },
+       "OptionText_Language#", "Türkçe", true, "LogButtonLanguage 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + c.text);
     audio_->clearCalls();
+    analytics.events.clear();
     (setting->*c.slider)->setValue(c.value);
     EXPECT_TRUE(c.applied());
-    EXPECT_EQ(TextOf(setting, c.label), c.text);
+    EXPECT_TRUE(running->isPaused());
+    EXPECT_EQ(TextIn(setting, c.label), c.text);
+    EXPECT_EQ(analytics.events, std::vector<std::string>{c.event});
     const auto plays = audio_->calls(AudioCall::Kind::Play);
     ASSERT_EQ(plays.size(), c.click ? 1u : 0u);
     if (!c.click) continue;
@@ -277,9 +288,9 @@ TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {
   ASSERT_NE(setting, nullptr);
   setting->languageSlider->setValue(1.f);
   EXPECT_EQ(LanguageService::Instance()->CurrentLanguage(), 1);
-  EXPECT_EQ(TextOf(setting, "OptionText_Language#"), "Türkçe");
-  EXPECT_EQ(TextOf(setting, "OptionText_Sound#"), "Açık");
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Normal");
+  EXPECT_EQ(TextIn(setting, "OptionText_Language#"), "Türkçe");
+  EXPECT_EQ(TextIn(setting, "OptionText_Sound#"), "Açık");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Normal");
   EXPECT_EQ(setting->object()->find("Panel/Title")->getComponent<engine::Text>()->text(), "Ayarlar");
   EXPECT_EQ(bubble(1)->text(), "Pas");
   EXPECT_EQ(bubble(2)->text(), "4");
@@ -290,7 +301,7 @@ TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {
 
   // Quick game in Turkish, as a player sees it.
   setting->speedSlider->setValue(1.f);
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Hızlı");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Hızlı");
   std::string why;
   backend_ = engine::SdlBackend::createHeadless(540, 960, &why);
   ASSERT_TRUE(backend_) << why;
@@ -300,7 +311,7 @@ TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {
   EXPECT_TRUE(backend_->saveScreenshot(fs::path(QUELT_TEST_ARTIFACTS) / "settings_turkish_quick.png"));
 
   setting->languageSlider->setValue(0.f);
-  EXPECT_EQ(TextOf(setting, "OptionText_Speed#"), "Quick");
+  EXPECT_EQ(TextIn(setting, "OptionText_Speed#"), "Quick");
   EXPECT_EQ(bubble(1)->text(), "Pass");
   EXPECT_EQ(table->FindWidget("CallNilText3#")->text()->text(), "Nil");
 }
@@ -353,12 +364,12 @@ TEST_F(SettingDialogs, ModeDialogStartsFromTheRunningMatchAndBackForgetsTheChoic
   EXPECT_EQ(GameConstThisGame::gameMode, GameMode::Spades);
 
   // Opened again: the running match's rules, not the abandoned choice. A length
-  // that is none of the six marks none; the back key leaves the same way.
+  // that is none of the six shows as 5 rounds; the back key leaves the same way.
   GameConstThisGame::roundNum = 4;
   Seconds(0.3f);
   mode = Open<RuleGameModeModule>("GameMode#", "GameModeModule");
   ASSERT_NE(mode, nullptr);
-  shows(1, 1, -1);
+  shows(1, 1, 2);
   BackKey();
   EXPECT_FALSE(table->isLookingOther());
   EXPECT_FALSE(table->gameModeMask->activeSelf());
@@ -394,6 +405,59 @@ TEST_F(SettingDialogs, RulesOpenInTheCurrentLanguageFromTheTop) {
     EXPECT_EQ(Plays("OpenView"), clicks + 1);
     EXPECT_FALSE(Shown(rules));
     EXPECT_TRUE(setting->object()->activeInHierarchy());
+  }
+}
+
+TEST_F(SettingDialogs, TheNoticeSpeaksTheLanguageAndGivesTheTableBack) {
+  LanguageService::Instance()->CurrentLanguage(1);
+  SpriteManger::InitLanguageSprite();
+  ui().LoadModule("RuleAttentionModule", KorvaneFrame::UI::CanvasType::UICanvas);
+  Seconds(0.4f);
+  auto* notice = Find<KorvaneFrame::UI::UIModuleBase>("RuleAttentionModule");
+  ASSERT_TRUE(Shown(notice));
+  EXPECT_EQ(Plays("OpenView"), 1);
+  EXPECT_TRUE(table->isLookingOther());
+  EXPECT_TRUE(table->gameModeMask->activeSelf());
+  for (const char* widget : {"AttentionTitle#", "ContinueImage#"}) {
+    engine::Image* image = notice->FindWidget(widget)->image();
+    EXPECT_NE(image->sprite()->texture()->name().find("Art/Words/tu/"), std::string::npos) << widget;
+  }
+  EXPECT_LE(notice->FindWidget("ContinueImage#")->rectTransform()->sizeDelta().x, 340.f);
+  for (bool byKey : {false, true}) {
+    if (byKey) {
+      ui().LoadModule("RuleAttentionModule", KorvaneFrame::UI::CanvasType::UICanvas);
+      Seconds(0.4f);
+      BackKey();
+    } else {
+      Tap("ContinueBtn");
+    }
+    Seconds(0.4f);
+    EXPECT_FALSE(Shown(notice));
+    EXPECT_FALSE(table->isLookingOther());
+    EXPECT_FALSE(table->gameModeMask->activeSelf());
+    EXPECT_EQ(OpenDialogs(), 0u);
+  }
+  EXPECT_EQ(Plays("OpenView"), 4);
+}
+
+TEST_F(SettingDialogs, RulesAndThemesSitAboveTheBannerOverAFullBackground) {
+  ads.bannerHeight = 96.f;
+  Open<SettingModule>("SettingBtn#", "SettingModule");
+  const struct {
+    const char* button;
+    const char* module;
+    const char* background;
+  } dialogs[] = {{"RuleBtn", "BasicRulesModule", "MaskBg#"}, {"ThemeBtn", "ChangeThemModule", "BgImage#"}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.module);
+    auto* m = Open<KorvaneFrame::UI::UIModuleBase>(d.button, d.module);
+    ASSERT_NE(m, nullptr);
+    auto* root = engine::RectTransform::of(m->object());
+    EXPECT_EQ(root->offsetMin(), engine::Vec2(0.f, 116.f));
+    EXPECT_EQ(root->offsetMax(), engine::Vec2(0.f, 0.f));
+    EXPECT_EQ(m->FindWidget(d.background)->rectTransform()->offsetMin().y, -116.f);
+    BackKey();
+    Seconds(0.4f);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -117,44 +118,89 @@ TEST_F(StatsTest, FilesAreReadByPositionWithABomLineBreaksAndACommaDecimal) {
   g = AchievementBlock{};
   stats().GommeliRead();
   EXPECT_EQ(g, written);
+
+  // So do the extremes the reader takes.
+  AchievementBlock& f = Of(GameMode::Fixed);
+  f.GamePlay = f.GameWon = f.RoundPlay = f.RoundWon = f.CurrentWinningStreak = f.LongestWinningStreak =
+      f.GetAllTricks = 100'000'000;
+  f.HighestRoundScore = -1'000'000;
+  f.AverageRoundScore = std::nextafter(-1'000'000.f, 0.f);
+  const AchievementBlock extreme = f;
+  stats().FixedSave();
+  f = AchievementBlock{};
+  engine::Log::Capture log;
+  stats().FixedRead();
+  EXPECT_EQ(f, extreme);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
 }
 
+// Whatever the damage, the file is kept aside once, written again from memory
+// and read without a word at the next start.
 TEST_F(StatsTest, ADamagedFileKeepsWhatIsHeldAndTheStartGoesOn) {
   struct Case {
     const char* what;
     std::string text;
-    bool keptAside;
     int gamePlay, roundPlay;
+    float average;
   };
   const std::string valid = kFreshNormal;
-  std::string notANumber = valid;
-  notANumber.replace(notANumber.find("<nRoundPlayX>0<"), 15, "<nRoundPlayX>x1<");
+  auto with = [&](const char* element, const char* value) {
+    std::string t = valid;
+    const std::string open = std::string("<") + element + ">0<";
+    return t.replace(t.find(open), open.size(), std::string("<") + element + ">" + value + "<");
+  };
   std::string shortFile = valid;
   shortFile.erase(shortFile.find("  <nGameWonX>"), shortFile.find("</NormalData>") - shortFile.find("  <nGameWonX>"));
   const Case cases[] = {
-      {"not XML", valid.substr(0, 90), true, 4, 9},
-      {"another root", "<SpadeData><x>W</x></SpadeData>", true, 4, 9},
-      {"a value that is no number", notANumber, false, 0, 9},
-      {"values missing at the end", shortFile, false, 0, 9},
+      {"not XML", valid.substr(0, 90), 4, 9, 1.5f},
+      {"another root", "<SpadeData><x>W</x></SpadeData>", 4, 9, 1.5f},
+      {"a value that is no number", with("nRoundPlayX", "x1"), 0, 9, 0.f},
+      {"values missing at the end", shortFile, 0, 9, 1.5f},
+      {"a count beyond an int", with("nRoundPlayX", "2147483648"), 0, 9, 0.f},
+      // Another round would overflow the count, or the lucky deal's sum over the modes.
+      {"a count no play reaches", with("nRoundPlayX", "2147483647"), 0, 9, 0.f},
+      {"a negative count", with("nRoundPlayX", "-1"), 0, 9, 0.f},
+      {"an average beyond a float", with("nAverageRoundScoreX", "1e39"), 0, 0, 1.5f},
+      // The next round's mean would be infinite, and written so.
+      {"an average no round gives", with("nAverageRoundScoreX", "3e38"), 0, 0, 1.5f},
   };
   for (const Case& c : cases) {
     Write(dir / "NormalData.xml", c.text);
     Write(dir / "SpadeData.xml", "<SpadeData><x/><x>6</x></SpadeData>");
     fs::remove(dir / "NormalData.xml.bad");
+    fs::remove(dir / "SpadeData.xml.bad");
     Of(GameMode::Normal) = AchievementBlock{};
     Of(GameMode::Normal).GamePlay = 4;
     Of(GameMode::Normal).RoundPlay = 9;
+    Of(GameMode::Normal).AverageRoundScore = 1.5f;
     engine::Log::Capture log;
     stats().LoadData();
     EXPECT_EQ(Of(GameMode::Normal).GamePlay, c.gamePlay) << c.what;
     EXPECT_EQ(Of(GameMode::Normal).RoundPlay, c.roundPlay) << c.what;
+    EXPECT_EQ(Of(GameMode::Normal).AverageRoundScore, c.average) << c.what;
     EXPECT_EQ(log.count(engine::LogLevel::Warning, "NormalData.xml"), 1) << c.what;
-    EXPECT_EQ(fs::exists(dir / "NormalData.xml.bad"), c.keptAside) << c.what;
-    if (c.keptAside) {
-      EXPECT_EQ(Read(dir / "NormalData.xml.bad"), c.text) << c.what;
-    }
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "kept as NormalData.xml.bad,"), 1) << c.what;
+    EXPECT_EQ(Read(dir / "NormalData.xml.bad"), c.text) << c.what;
     EXPECT_EQ(Of(GameMode::Spades).GamePlay, 6) << c.what << ": the next file is read";
+
+    const AchievementBlock held = Of(GameMode::Normal);
+    Of(GameMode::Normal) = AchievementBlock{};
+    engine::Log::Capture again;
+    stats().NormalRead();
+    EXPECT_EQ(again.count(engine::LogLevel::Warning), 0) << c.what;
+    EXPECT_EQ(Of(GameMode::Normal), held) << c.what;
   }
+
+  // What cannot be read at all is moved aside, whatever stands at the path.
+  fs::remove(dir / "NormalData.xml");
+  fs::create_directories(dir / "NormalData.xml" / "inside");
+  Write(dir / "NormalData.xml.bad", "an older damaged copy");
+  engine::Log::Capture log;
+  stats().NormalRead();
+  EXPECT_EQ(log.count(engine::LogLevel::Warning, "NormalData.xml is unreadable: a directory; kept as NormalData.xml.bad.1,"), 1);
+  EXPECT_TRUE(fs::exists(dir / "NormalData.xml.bad.1" / "inside"));
+  EXPECT_EQ(Read(dir / "NormalData.xml.bad"), "an older damaged copy");
+  EXPECT_TRUE(fs::is_regular_file(dir / "NormalData.xml"));
 }
 
 TEST_F(StatsTest, TheGameEndKeepsTheNewestFiveAndTheStreaks) {

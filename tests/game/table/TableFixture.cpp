@@ -1,5 +1,7 @@
 #include "game/table/TableFixture.h"
 
+#include <cmath>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/InputInjector.h"
@@ -67,10 +69,12 @@ void TableTest::DealCards(GameMode mode, bool shuffled) {
     cards->GiveCardsOrderInHandLeft();
   else
     cards->GiveCardsOrderInHandRight();
-  // The deal's steps and the kitty row; the bidding it hands over to is this helper's own.
+  // The deal's steps and the kitty row (1.3 s of game time), stopped before the
+  // bidding it hands over to 1.2 s after the last card: the bidding is this helper's own.
   eng().setBackend(nullptr);
   AnimationManager::GetInstance()->GetCardsAnimation();
-  eng().stepFrames(80);
+  const float scale = eng().time().timeScale();
+  eng().stepFrames(scale > 0.f ? static_cast<int>(std::ceil(80.f / scale)) : 80);
   DelayManager::StopAll();
   eng().setBackend(backend_.get());
 }
@@ -141,6 +145,10 @@ void TableTest::SetHands(const std::vector<std::string>& hands) {
     AnimationManager::GetInstance()->TideCardsInHand(p);
     for (CardInstance* c : p->cardsInHand) i == 0 ? c->ShowReallyCardFace() : c->BackBackCardFace();
   }
+  // The re-lay waits 0.4 s and moves for 0.4 s; the tests start from the hands at rest.
+  eng().setBackend(nullptr);
+  eng().stepFrames(50);
+  eng().setBackend(backend_.get());
 }
 
 void TableTest::SetTrick(int leader, const std::string& cards) {
@@ -218,12 +226,21 @@ void TableTest::RegisterDialogStandIns() {
   ComponentRegistry::add<DefaultModule>("SettingModule", plain);
   ComponentRegistry::addMethod("SettingModule", "OnDoneBtnClick", &DefaultModule::OnNoBtnClick);
   for (const char* h : {"OnSpeedValueChange", "OnSoundValueChange", "OnShowSuitChange", "OnLanguageChange",
-                        "OnTutorialClick", "OnRuleClick", "OnStatisticBtnClick", "OnChangeThemeClick"})
+                        "OnTutorialClick", "OnRuleClick", "OnStatisticBtnClick", "OnChangeThemeClick",
+                        "OnPrivacyPolicyClick"})
     ComponentRegistry::addMethod("SettingModule", h, nothing);
   ComponentRegistry::add<DefaultModule>("RuleGameModeModule", plain);
   ComponentRegistry::addMethod("RuleGameModeModule", "OnBackBtnClick", &DefaultModule::OnNoBtnClick);
-  for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum"})
+  for (const char* h : {"OnClickSelectMode", "OnChangeAiTypeValue", "OnChangeRoundNum", "OnPlayBtnClick"})
     ComponentRegistry::addMethod("RuleGameModeModule", h, nothing);
+  // The avatar picker: a plain dialog whose cells take no taps.
+  struct Cell : engine::Component {};
+  ComponentRegistry::add<DefaultModule>("HeadModule", plain);
+  ComponentRegistry::addMethod("HeadModule", "ClickEmpty", &DefaultModule::OnNoBtnClick);
+  ComponentRegistry::addMethod("HeadModule", "CloseHeadPanel", &DefaultModule::OnNoBtnClick);
+  ComponentRegistry::add<Cell>("HeadIconItem",
+                               [](engine::Object* o, const pugi::xml_node&) -> engine::Component* { return o->addComponent<Cell>(); });
+  for (const char* h : {"OnHeadIconClick", "OnADBtnClick", "OnHeadMaskClick"}) ComponentRegistry::addMethod("HeadIconItem", h, nothing);
 }
 
 }  // namespace tabletest

@@ -145,9 +145,9 @@ class TableTest : public ::testing::Test {
   void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f + 0.5f)); }
   bool Touchable(const std::string& widget);
 
-  // The settings and mode dialogs belong to the profile layer, which the table's
-  // suite does not link: plain dialogs under their template types, whose Done
-  // and Back close them and whose other handlers do nothing.
+  // The settings, mode and avatar dialogs belong to the profile layer, which the
+  // table's suite does not link: plain dialogs under their template types, whose
+  // Done, Back and close close them and whose other handlers do nothing.
   static void RegisterDialogStandIns();
 
   // The flow's flags and state name without running the flow.
