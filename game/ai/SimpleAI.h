@@ -5,7 +5,11 @@
 // not be played. It chooses cards by the running match's level (CardChoice),
 // applies its plays (CardPlay plus the card's flight) and keeps the suit panel
 // of its seat up to date. It holds no state of the round of its own.
+#include <memory>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/ai/CardSwap.h"
 #include "game/core/ISimpleAI.h"
 
 namespace Korvane::Quelt {
@@ -57,12 +61,41 @@ class SimpleAI : public engine::Component, public ISimpleAI {
   void CallBid_Spades();
   void CallBid_Fixed() override;
   // ---- End of bidding -------------------------------------------------------
+
+  // ---- Exchanges (SimpleAISwap.cpp) ------------------------------------------
+  // The kitty exchange of Gommeli and Fixed, and a computer winner's 3-5-8
+  // exchanges; the choices are CardSwap's, the same at every level. Routines
+  // and tween ends keep the round's scope: a restart leaves no exchange of an
+  // old deal running into a new one.
+  using CoroutineHandler = KorvaneFrame::Tool::Extend::CoroutineHandler;
+  std::shared_ptr<CoroutineHandler> swapCardCor() override { return swapCardCor_; }
+  // The human's kitty selection: a selected card drops back, another lifts.
+  void SelectToSwapCard(CardInstance* card) override;
+  std::array<int, 4> GetAISwapCards() override;
+  // The kitty into the slots of the four buried cards, the animation, then the
+  // computer declarer leads.
+  void SwapCards() override;
+  // The exchange's animation at this seat: 1.6 s at a computer seat (the buried
+  // cards first step aside), 1.0 s for the human, whose hand is sorted again.
+  engine::Routine SwapCardsAnimIE(std::vector<CardInstance*> removeCards) override;
+  // Plans this winner's exchanges with the loser and plays them.
+  void WinnerSwapToPlayer(PlayerInfo* beSwapedPlayer) override;
+  // The winner's cards go over, 1 s later the loser's come back; then the model
+  // follows, nothing more is owed and the exchange phase goes on.
+  void SwapCardsAnim(const CardSwap::Plan& swapCardsDic, PlayerInfo* beSwapedPlayer);
+  // The cards change hands in the model, and the counters move by the pairs traded.
+  void SwapCardAfterPlayers(const CardSwap::Plan& swapCardsDic, PlayerInfo* beSwapedPlayer);
+  // ---- End of exchanges -----------------------------------------------------
+
  protected:
   void onCreate() override;
   void onFirstFrame() override;
 
  private:
   PlayerCardSuit* myPlayerCardSuit_ = nullptr;
+  std::shared_ptr<CoroutineHandler> swapCardCor_;
+  // The end of a computer winner's exchanges with one loser.
+  void FinishWinnerSwap(const CardSwap::Plan& plan, PlayerInfo* loser);
 };
 
 }  // namespace Korvane::Quelt

@@ -22,6 +22,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,12 +35,16 @@
 #include "framework/ui/UISprites.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/ui/UIManager.h"
+#include "game/ai/CardSwap.h"
 #include "game/bidding/BidModule_Gommeli.h"
 #include "game/bidding/BidModule_Normal.h"
 #include "game/bidding/BidModule_Part.h"
 #include "game/bidding/BidModule_Spades.h"
 #include "game/bidding/BidTurns.h"
+#include "game/bidding/FixedSwapPlan.h"
+#include "game/bidding/RewardSwapModule.h"
 #include "game/bidding/SelectTrumpSuitModule.h"
+#include "game/bidding/SwapCardsModule.h"
 #include "game/core/CancelManager.h"
 #include "game/core/CardInstance.h"
 #include "game/core/FinishGameManger.h"
@@ -49,6 +54,7 @@
 #include "game/core/GameFSM.h"
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
+#include "game/core/RoundInfoList.h"
 #include "game/core/RoundScope.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardController.h"
@@ -184,25 +190,126 @@ engine::Routine AnimationManager::CallBidAnimIE_Spades() {
   }
 }
 
-// Placeholder for the 3-5-8 round start: the targets 8, 5 and 3 from the first
-// mover, who declares, the human's hand face up and the round's snapshot. The
-// exchanges owed from the previous round come with the 3-5-8 exchanges.
+// The 3-5-8 round start. Unless a round is being resumed (which restores all
+// of it), the first mover gets the target 8 and declares, the next player 5,
+// the last 3; the human's hand turns face up and the round's snapshot is
+// written; 2 s later, from the second round on, the badges show the last
+// round's balances and every winner makes the exchanges he owes, the human
+// in his dialog, a computer one loser at a time.
 engine::Routine AnimationManager::CallBidAnimIE_Fixed() {
   GameModule* table = Table();
+  auto& ps = players();
   if (!GameData::isPlayingLastGame()) {
     BidTurns::SetFixedTargets(playerIndex);
     if (table && FinishGameManger::roundId == 0) table->SetShowBidBoard(false, false);
     GameLinks::guideManager().ShowPlayGuide_Tip(GuideTipType::FixedModePoints, "");
     CardController::GetInstance()->ShowReallyCardFaceOnHand();
-    CancelInit snapshot;
-    snapshot.cancelType = CancelType::RewardSwapCard;
-    snapshot.SetPro();
-    CancelManager::GetInstance()->Clear();
-    CancelManager::GetInstance()->AddItem(snapshot, true);
+    AddRewardSwapState();
     co_yield engine::Wait::seconds(2.f);
     engine::Log::info("展示手牌成功");
   }
-  if (table) table->SetShowBidBoard(false, false);
+  // The last round's record; a history shorter than the round number (nothing
+  // to read the balances from) means no exchanges this round.
+  const int roundId = FinishGameManger::roundId;
+  const auto& history = RoundInfoList::GetInstance()->SeachRoundInfos;
+  if (roundId > static_cast<int>(history.size()))
+    engine::Log::warning("3-5-8: round " + std::to_string(roundId) + " has only " + std::to_string(history.size()) +
+                         " rounds of history, no exchanges");
+  if (roundId <= 0 || roundId > static_cast<int>(history.size())) {
+    if (table) table->SetShowBidBoard(false, false);
+    co_return;
+  }
+  const SPointRoundInfo& last = history[roundId - 1];
+  const std::array<int, 3> balances{last.player0GetTrick, last.player1GetTrick, last.player2GetTrick};
+  for (PlayerInfo* p : ps)
+    if (p && p->playerID >= 0 && p->playerID < 3) playerLastTrick[p->playerID] = balances[p->playerID];
+  SetShowBidOnSwapCards(0, 0, false, 0);
+  const FixedSwapPlan plan = FixedSwapPlan::Of(balances);
+  // Counts restored from a resumed round's snapshot stay as they were.
+  for (int w : plan.winners)
+    for (int l : plan.losers) gc().swapTimesDic.try_emplace(CardSwap::Key(w, l), plan.Owed(w, l));
+  GameLinks::guideManager().ShowPlayGuide_Tip(GuideTipType::FixedSwapHandCards, "");
+
+  const RoundScope::Token round = RoundScope::Capture();
+  for (int w : plan.winners) {
+    if (w == 0) {
+      isOnBid = true;
+      GameLinks::gameModule().SetTouchable("Player0HandCard#", true);
+      RewardSwapModule::OpenSwapCardsDialog();
+      co_yield engine::Wait::until([this] { return !isOnBid; });
+      co_yield engine::Wait::seconds(0.4f);
+      continue;
+    }
+    for (int l : plan.losers) {
+      isOnBid = true;
+      if (ISimpleAI* ai = ps[w]->mySimpleAI())
+        ai->WinnerSwapToPlayer(ps[l]);
+      else
+        isOnBid = false;
+      co_yield engine::Wait::until([this] { return !isOnBid; });
+      co_yield engine::Wait::seconds(0.4f);
+    }
+  }
+  if (!round.Alive()) co_return;
+  if (GameModule* t = Table()) t->SetShowBidBoard(false, false);
+}
+
+void AnimationManager::AddRewardSwapState() { RewardSwapModule::AddRewardSwapState(); }
+
+namespace {
+
+// The green of a surplus and the red of a shortfall.
+constexpr engine::Color kOverColor = engine::Color::rgba8(0, 224, 121);
+constexpr engine::Color kUnderColor = engine::Color::rgba8(255, 45, 81);
+
+}  // namespace
+
+void AnimationManager::SetBidTextColor(engine::Text* text, int Number) {
+  if (!text) return;
+  text->setColor(Number >= 1 ? kOverColor : Number == 0 ? engine::Color::white() : kUnderColor);
+}
+
+void AnimationManager::SetShowBidOnSwapCards(int swapIndex, int beswapIndex, bool isAnim, int number) {
+  engine::Log::info("显示交换的花色");
+  auto& ps = players();
+  auto valid = [&ps](int id) { return id >= 0 && id < 3 && id < static_cast<int>(ps.size()) && ps[id]; };
+  GameModule* table = Table();
+  auto badgeOf = [table, &ps](int id) -> engine::Object* {
+    const int seat = static_cast<int>(ps[id]->seatNumber);
+    return table && seat < static_cast<int>(table->showBidObjList.size()) ? table->showBidObjList[seat] : nullptr;
+  };
+  // The badge shows the player's counter in its colour.
+  auto show = [this, badgeOf](int id) {
+    engine::Object* badge = badgeOf(id);
+    engine::Text* text = badge ? badge->getComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    text->setText(std::to_string(playerLastTrick[id]));
+    SetBidTextColor(text, playerLastTrick[id]);
+  };
+  if (!isAnim) {
+    for (int id = 0; id < 3; ++id)
+      if (valid(id)) show(id);
+    return;
+  }
+  if (!valid(swapIndex) || !valid(beswapIndex)) return;
+  playerLastTrick[swapIndex] -= number;
+  playerLastTrick[beswapIndex] += number;
+  engine::Object* from = badgeOf(swapIndex);
+  engine::Object* to = badgeOf(beswapIndex);
+  if (!from || !to) return;
+  auto seq = engine::Tweens::sequence();
+  seq->append(engine::Tweens::scale(from, 1.3f, 0.15f));
+  seq->join(engine::Tweens::scale(to, 1.3f, 0.15f));
+  seq->append(engine::Tweens::scale(from, 1.f, 0.15f));
+  seq->join(engine::Tweens::scale(to, 1.f, 0.15f));
+  // However the pulse ends, both badges stand at scale 1 with their new values.
+  seq->onKill([from = from->weak(), to = to->weak(), show, swapIndex, beswapIndex, round = RoundScope::Capture()] {
+    for (const auto& badge : {from, to})
+      if (engine::RectTransform* rect = engine::RectTransform::of(badge.get())) rect->setLocalScale({1.f, 1.f, 1.f});
+    if (!round.Alive()) return;
+    show(swapIndex);
+    show(beswapIndex);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -438,14 +545,21 @@ void AnimationManager::BidAlphaToSwapCards() {
   }));
 }
 
-// The declarer's exchange with the kitty. Placeholder until the kitty exchange
-// exists: the declarer keeps his hand, the kitty stays on the table, and play
-// begins with him as the exchange's end would begin it.
+// The declarer's exchange with the kitty: a computer declarer's SimpleAI buries
+// four cards for the four table cards and, when its animation ends, leads; the
+// human picks his four in the kitty dialog, whose closing starts the play.
 void AnimationManager::SwapCardsStep() {
   if (GameModule* t = Table()) t->SetShowBidBoard(false, false);
   gc().nowMovePlayerIndex = gc().firstMovePlayerIndex;
-  if (auto* fsm = GameFSM::instance) fsm->hasBeenChooseBid = true;
-  SetTurnFlags(gc().nowMovePlayerIndex);
+  PlayerInfo* declarer = players()[gc().firstMovePlayerIndex];
+  if (declarer->playerID != 0) {
+    if (ISimpleAI* ai = declarer->mySimpleAI()) ai->SwapCards();
+    return;
+  }
+  GameLinks::gameModule().SetTouchable("Player0HandCard#", true);
+  declarer->swapCards.clear();
+  KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(SwapCardsModule::kModuleName,
+                                                         KorvaneFrame::UI::CanvasType::UICanvas);
 }
 
 void AnimationManager::DropBidOnBoard() {

@@ -11,7 +11,9 @@
 #include "game/bidding/BidModule_Normal.h"
 #include "game/bidding/BidModule_Part.h"
 #include "game/bidding/BidModule_Spades.h"
+#include "game/bidding/RewardSwapModule.h"
 #include "game/bidding/SelectTrumpSuitModule.h"
+#include "game/bidding/SwapCardsModule.h"
 
 namespace Korvane::Quelt {
 
@@ -50,6 +52,38 @@ engine::Component* MakeSelectTrumpSuitModule(engine::Object* o, const pugi::xml_
   return m;
 }
 
+// <SwapCardsModule myUIView="..." SwapCards="..." BtnSprites="waiting ready"/>
+engine::Component* MakeSwapCardsModule(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* m = o->addComponent<SwapCardsModule>();
+  m->BtnSprites = p.sprites("BtnSprites");
+  if (m->BtnSprites.size() != 2) p.fail("BtnSprites", "needs 2 sprites");
+  for (const char* attr : {"myUIView", "SwapCards"}) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::View>(o, node, "myUIView", [m](engine::View* v) { m->myUIView = v; });
+    ctx->reference<engine::RectTransform>(o, node, "SwapCards", [m](engine::RectTransform* r) { m->SwapCards = r; });
+  }
+  p.checkAllUsed();
+  return m;
+}
+
+// <RewardSwapModule myUIView="..." SwapToLeftBtn="..." SwapToRightBtn="..." btnSprites="none chosen"/>
+engine::Component* MakeRewardSwapModule(engine::Object* o, const pugi::xml_node& node) {
+  engine::Props p(node);
+  auto* m = o->addComponent<RewardSwapModule>();
+  m->btnSprites = p.sprites("btnSprites");
+  if (m->btnSprites.size() != 2) p.fail("btnSprites", "needs 2 sprites");
+  for (const char* attr : {"myUIView", "SwapToLeftBtn", "SwapToRightBtn"}) p.use(attr);
+  if (auto* ctx = engine::TemplateContext::current()) {
+    ctx->reference<engine::View>(o, node, "myUIView", [m](engine::View* v) { m->myUIView = v; });
+    ctx->reference<engine::RectTransform>(o, node, "SwapToLeftBtn", [m](engine::RectTransform* r) { m->SwapToLeftBtn = r; });
+    ctx->reference<engine::RectTransform>(o, node, "SwapToRightBtn",
+                                          [m](engine::RectTransform* r) { m->SwapToRightBtn = r; });
+  }
+  p.checkAllUsed();
+  return m;
+}
+
 }  // namespace
 
 void BiddingComponents::Register() {
@@ -62,6 +96,13 @@ void BiddingComponents::Register() {
   ComponentRegistry::add<SelectTrumpSuitModule>("SelectTrumpSuitModule", &MakeSelectTrumpSuitModule);
   ComponentRegistry::addMethod("SelectTrumpSuitModule", "OpenFinish", &SelectTrumpSuitModule::OpenFinish);
   ComponentRegistry::addMethod("SelectTrumpSuitModule", "OnClickTrumpSuit", &SelectTrumpSuitModule::OnClickTrumpSuit);
+  ComponentRegistry::add<SwapCardsModule>("SwapCardsModule", &MakeSwapCardsModule);
+  ComponentRegistry::addMethod("SwapCardsModule", "OpenFinished", &SwapCardsModule::OpenFinished);
+  ComponentRegistry::addMethod("SwapCardsModule", "OnClickSwapCards", &SwapCardsModule::OnClickSwapCards);
+  ComponentRegistry::addMethod("SwapCardsModule", "BtnAnimFinished", &SwapCardsModule::BtnAnimFinished);
+  ComponentRegistry::addMethod("SwapCardsModule", "CloseFinished", &SwapCardsModule::CloseFinished);
+  ComponentRegistry::add<RewardSwapModule>("RewardSwapModule", &MakeRewardSwapModule);
+  ComponentRegistry::addMethod("RewardSwapModule", "SwapToCard", &RewardSwapModule::SwapToCard);
 }
 
 }  // namespace Korvane::Quelt

@@ -70,6 +70,8 @@ class DecisionDialog : public KorvaneFrame::UI::UIModuleBase {
   void UnlockForGuide(std::function<void()> showStepWindow);
   // The auto-play answer, through the buttons a tap presses.
   virtual void AutoAnswer() {}
+  // A dialog that takes several choices per opening waits again before the next auto-play answer.
+  void RestartAutoPlayWait() { autoPlayWait_ = 0.f; }
 
   // Hides the view with its animation (or switches the dialog off when it has
   // none); the dialog was never on the view stack, so nothing is popped.

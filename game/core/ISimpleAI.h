@@ -1,8 +1,12 @@
 #pragma once
 // What the game core asks of a seat's computer player. Every player, the human
 // included, has one: it also plays the human's open hand for him in Part mode.
+#include <array>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Routine.h"
 
 namespace KorvaneFrame::Tool::Extend {
 class CoroutineHandler;
@@ -12,6 +16,7 @@ namespace Korvane::Quelt {
 
 class CardInstance;
 class PlayerCardSuit;
+class PlayerInfo;
 
 class ISimpleAI {
  public:
@@ -37,6 +42,17 @@ class ISimpleAI {
   virtual void CallBid() {}
   // The first mover of a 3-5-8 round names his trump and estimate.
   virtual void CallBid_Fixed() {}
+  // ---- The exchanges of the three-player modes.
+  // The hand slots of the four cards this seat's rule buries for the kitty.
+  virtual std::array<int, 4> GetAISwapCards() { return {-1, -1, -1, -1}; }
+  // The computer declarer's kitty exchange; its end starts the play.
+  virtual void SwapCards() {}
+  // The kitty exchange's animation at this seat: removeCards are the buried
+  // cards, and the kitty cards already stand in their slots.
+  virtual engine::Routine SwapCardsAnimIE(std::vector<CardInstance*> /*removeCards*/) { return {}; }
+  // A 3-5-8 winner's exchanges with one loser; AnimationManager.isOnBid is
+  // lowered when they are done.
+  virtual void WinnerSwapToPlayer(PlayerInfo* /*beSwapedPlayer*/) {}
 };
 
 }  // namespace Korvane::Quelt

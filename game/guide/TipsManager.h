@@ -42,6 +42,7 @@ class TipsManager : public engine::Component, public ITipsManager {
 
   // "♠", "<color=red>♥</color>", "<color=red>♦</color>", "♣"; "" for any other value.
   static std::string GetSuitStr(CardSuit cardSuit);
+  std::string SuitSymbol(CardSuit suit) const override { return GetSuitStr(suit); }
   // {0}, {1}... replaced by the arguments; a placeholder without an argument
   // stays as written, so a translation that asks for more than it is given
   // still shows.

@@ -43,6 +43,7 @@ class CanvasGroup;
 class Object;
 class RectTransform;
 class Sequence;
+class Text;
 }  // namespace engine
 
 namespace KorvaneFrame::UI {
@@ -141,7 +142,15 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   engine::Routine CallBidAnimIE_Spades();
   engine::Routine CallBidAnimIE_Part();
   engine::Routine CallBidAnimIE_Gommeli();
+  // The 3-5-8 round start: the targets, and from the second round the exchanges owed.
   engine::Routine CallBidAnimIE_Fixed();
+  // The round's snapshot at the 3-5-8 exchange phase (the stack emptied first).
+  static void AddRewardSwapState();
+  // The 3-5-8 counters on the seat badges: all three as they stand (isAnim
+  // false), or `number` moved from the winner's counter to the loser's, both pulsing.
+  void SetShowBidOnSwapCards(int swapIndex, int beswapIndex, bool isAnim, int number);
+  // A counter's colour by its value: green above 0, white at 0, red below.
+  static void SetBidTextColor(engine::Text* text, int Number);
   // The answer of the seat at playerIndex in its bubble; the seat has bid.
   void CallBidPlayerAnim(PlayerInfo* player);
   // The bubble's pop; its end lowers isOnBid.

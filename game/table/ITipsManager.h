@@ -2,6 +2,8 @@
 // What the table screen and the dialogs ask of the floating toasts (the guide layer).
 #include <string>
 
+#include "game/core/GameTypes.h"
+
 namespace engine {
 class Object;
 }
@@ -22,6 +24,8 @@ class ITipsManager {
   // the table when there is none.
   virtual void ShowNormalTipsWithTarget(float /*showTime*/, const std::string& /*tipsKey*/,
                                         const std::string& /*extraInfo*/, engine::Object* /*parent*/) {}
+  // The symbol a toast shows for a suit (with its colour tag).
+  virtual std::string SuitSymbol(CardSuit /*suit*/) const { return ""; }
 };
 
 }  // namespace Korvane::Quelt

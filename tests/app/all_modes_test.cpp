@@ -48,8 +48,8 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
         KorvaneFrame::UI::FrameworkComponents::Register();
         quelt::registerScenes(engine);
         engine.scenes().loadScene("Start");
-        // Quick game: three rounds take 3000 to 5000 frames.
-        for (int frame = 0; frame < 8000 && log.count(engine::LogLevel::Info, "GameStateMachine: finishGame") < 3;
+        // Quick game: three rounds take 7500 to 8100 frames (3-5-8 rounds with their exchanges the longest).
+        for (int frame = 0; frame < 10000 && log.count(engine::LogLevel::Info, "GameStateMachine: finishGame") < 3;
              ++frame)
           engine.step();
         // The rating prompt came with the second sheet; auto-play put it away

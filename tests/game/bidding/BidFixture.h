@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/view/View.h"
+#include "game/ai/SimpleAI.h"
 #include "framework/tool/DelayManager.h"
 #include "game/bidding/BiddingComponents.h"
 #include "game/bidding/DecisionDialog.h"
@@ -54,8 +55,26 @@ class ScriptedSeat : public ISimpleAI {
     player->bidNumber = fixedEstimate;
     player->trumpSuit = fixedSuit;
   }
+  // The exchanges are the seat's real computer player's; the 3-5-8 calls are noted.
+  std::array<int, 4> GetAISwapCards() override { return real.GetAISwapCards(); }
+  void SwapCards() override { real.SwapCards(); }
+  engine::Routine SwapCardsAnimIE(std::vector<CardInstance*> removeCards) override {
+    return real.SwapCardsAnimIE(std::move(removeCards));
+  }
+  void SelectToSwapCard(CardInstance* card) override { real.SelectToSwapCard(card); }
+  std::shared_ptr<KorvaneFrame::Tool::Extend::CoroutineHandler> swapCardCor() override { return real.swapCardCor(); }
+  void WinnerSwapToPlayer(PlayerInfo* loser) override {
+    const std::string key = std::to_string(player->playerID) + "-" + std::to_string(loser->playerID);
+    const auto& owed = GameController::GetInstance()->swapTimesDic;
+    const auto it = owed.find(key);
+    if (winnerCalls) winnerCalls->push_back(key + ":" + (it == owed.end() ? "none" : std::to_string(it->second)));
+    real.WinnerSwapToPlayer(loser);
+  }
   PlayerInfo* player;
   std::vector<int>* asked;
+  SimpleAI real{player};
+  // The 3-5-8 calls as "winner-loser:owed", shared by the seats of a round.
+  std::vector<std::string>* winnerCalls = nullptr;
   std::deque<Answer> script;
   int fixedEstimate = 6;
   CardSuit fixedSuit = CardSuit::Club;

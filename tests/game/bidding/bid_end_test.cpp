@@ -91,12 +91,13 @@ TEST_F(BidEnd, TheTrumpFliesToTheEmblemWhichTurnsToIt) {
   EXPECT_NEAR(logo->localEulerAngles().y, 0.f, 0.01f);
 }
 
-// From ChooseBidMissType: 0.4 s, then the bubbles fade for 1 s, then play begins
-// (no fade in Fixed: its kitty exchange starts after the 0.4 s).
+// From ChooseBidMissType: 0.4 s, then the bubbles fade for 1 s, then play begins;
+// in the three-player modes after the computer declarer's kitty exchange of
+// 1.6 s (which in Fixed starts after the 0.4 s, without a fade).
 TEST_F(BidEnd, PlayBeginsWhenTheBubblesHaveFaded) {
   const std::tuple<GameMode, int, float> cases[] = {
       {GameMode::Normal, 0, 1.4f}, {GameMode::Spades, 2, 1.4f}, {GameMode::Part, 3, 1.4f},
-      {GameMode::Gommeli, 1, 1.4f}, {GameMode::Fixed, 2, 0.4f}};
+      {GameMode::Gommeli, 1, 3.f}, {GameMode::Fixed, 2, 2.f}};
   for (auto [mode, declarer, seconds] : cases) {
     SCOPED_TRACE(static_cast<int>(mode));
     Deal(mode, declarer);

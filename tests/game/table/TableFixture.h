@@ -84,6 +84,7 @@ class TableTest : public ::testing::Test {
     SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
     SpriteManger::Init();
     GameConstThisGame::gameMode = GameMode::Normal;
+    if (!loadTable_) return;
     ui().LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
     table = dynamic_cast<GameModule*>(ui().FindModule("GameModule"));
     ASSERT_NE(table, nullptr);
@@ -153,6 +154,8 @@ class TableTest : public ::testing::Test {
   std::unique_ptr<GameFSM> fsm;
 
   GameModule* table = nullptr;
+  // A suite that runs the game's model and dialogs without the table screen clears it before SetUp.
+  bool loadTable_ = true;
   // The private data directory, when a test sets one before SetUp.
   std::filesystem::path dataDir_;
   bool render_ = false;
