@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/assets/SpriteManger.h"
 #include "framework/tool/DelayManager.h"
+#include "framework/tool/SystemDefine.h"
 #include "framework/ui/UIManager.h"
 #include "game/ai/SimpleAI.h"
 #include "game/bidding/BiddingComponents.h"
@@ -11,7 +12,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/LobbyModule.h"
 #include "game/guide/GuideComponents.h"
-#include "game/guide/GuideManager.h"
+#include "game/guide/GuideManagerLink.h"
 #include "game/guide/TipsManager.h"
 #include "game/profile/HeadInfoManger.h"
 #include "game/profile/PlayerAchievement.h"
@@ -71,7 +72,8 @@ void ModuleStandIn::Install() {
   GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
   GameLinks::Set(static_cast<ICardController*>(CardController::GetInstance()));
   GameLinks::Set(static_cast<ICardPosManager*>(CardPosManager::GetInstance()));
-  GameLinks::Set(static_cast<IGuideManager*>(GuideManager::GetInstance()));
+  GuideManagerLink::Install();
+  GuideComponents::AddGuideMask(KorvaneFrame::Tool::SystemDefine::guideCanvas());
   GameLinks::Set(static_cast<IPlayerAchievement*>(PlayerAchievement::GetInstance()));
   GameLinks::SetSimpleAIFactory(&SimpleAI::Create);
   HeadInfoManger::RegisterLinks();

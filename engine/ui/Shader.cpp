@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/ui/ImageAlphaShader.h"
+#include "engine/ui/SpotlightShader.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ std::unordered_map<std::string, std::shared_ptr<Shader>>& registry() {
     std::unordered_map<std::string, std::shared_ptr<Shader>> m;
     m["UI/Default"] = std::make_shared<Shader>("UI/Default");
     m[ImageAlphaShader::kName] = std::make_shared<ImageAlphaShader>();
+    m[SpotlightShader::kName] = std::make_shared<SpotlightShader>();
     return m;
   }();
   return shaders;

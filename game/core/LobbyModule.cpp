@@ -10,6 +10,8 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/bookkeeping/PlayPrefConstant.h"
+#include "framework/localization/LanguageService.h"
 #include "framework/tool/DelayManager.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameData.h"
@@ -27,6 +29,11 @@ void LobbyModule::onCreate() {
 
 void LobbyModule::GameInit() {
   auto& prefs = engine::Engine::current().prefs();
+  const bool isNewUser = !prefs.hasKey(PlayPrefConstant::IsNewPlayer);
+  // The language first: a first start picks it from the device, which the key written below would prevent.
+  LanguageService::Instance();
+  GameLinks::guideManager().InitGuideState(isNewUser);
+  prefs.setInt(PlayPrefConstant::IsNewPlayer, 1);
   GameData::todayRoundCount(prefs.getInt(GameData::todayRoundCountKey, 0));
   GameData::ShouldShowNewGameMode(prefs.getInt(GameData::shouldNewGameModuleDialogKey, 0) == 1);
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();

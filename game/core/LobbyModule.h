@@ -1,11 +1,11 @@
 #pragma once
 // The loading screen, loaded by name on the background canvas when the flow
 // enters its first state. On its first frame it runs the parts of the start-up
-// sequence that exist (the new-game flag, today's round count, the strategy
-// file and the losing streak, the win counter, the settings file, the
-// statistics files and the round history), fills its loading bar, sends the
-// start-up analytics, and 0.5 s later lets the flow deal. The round start
-// closes it.
+// sequence that exist (the language, the guide's state with the player marked
+// as no longer new, the new-game flag, today's round count, the strategy file
+// and the losing streak, the win counter, the settings file, the statistics
+// files and the round history), fills its loading bar, sends the start-up
+// analytics, and 0.5 s later lets the flow deal. The round start closes it.
 // Not read yet: the resume flag (resuming needs the decision snapshots). Not
 // done yet: the login dates (so no run counts as a player's first, and the
 // first settings are never sent), the culture and the dialog preloads.

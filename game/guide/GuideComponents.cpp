@@ -1,9 +1,28 @@
 #include "game/guide/GuideComponents.h"
 
+#include "engine/core/Object.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "game/guide/EntrancePlayGuideModule.h"
+#include "game/guide/EventPenetrate.h"
+#include "game/guide/GuideMask.h"
+#include "game/guide/PlayGuide_FirstBid.h"
+#include "game/guide/PlayGuide_SelectTrump.h"
+#include "game/guide/PlayGuide_Step.h"
 #include "game/guide/TipsTextObj.h"
 
 namespace Korvane::Quelt {
 
-void GuideComponents::Register() { TipsTextObj::RegisterType(); }
+void GuideComponents::Register() {
+  TipsTextObj::RegisterType();
+  if (!engine::ComponentRegistry::has("EventPenetrate")) engine::ComponentRegistry::add<EventPenetrate>("EventPenetrate");
+  EntrancePlayGuideModule::Register();
+  PlayGuide_FirstBid::Register();
+  PlayGuide_SelectTrump::Register();
+  PlayGuide_Step::Register();
+}
+
+void GuideComponents::AddGuideMask(engine::Object* guideCanvas) {
+  if (guideCanvas && !guideCanvas->getComponent<GuideMask>()) guideCanvas->addComponent<GuideMask>();
+}
 
 }  // namespace Korvane::Quelt

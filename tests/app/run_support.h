@@ -1,12 +1,22 @@
 #pragma once
-// Runs the game's main path with the given options, as the executable would;
+// Runs the game's main path with the given options, as the executable would,
+// or the game on an engine of the test's own that the test steps and taps;
 // what a whole run may log at error level; whether a decision dialog of the
 // running game takes a tap.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "game/core/AutoPlay.h"
 #include "engine/view/View.h"
 #include "framework/ui/UIManager.h"
 #include "game/bidding/DecisionDialog.h"
@@ -17,6 +27,33 @@ inline int runQuelt(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   return quelt::runGame(static_cast<int>(argv.size()), argv.data());
+}
+
+// The engine of a headless game stepped by a test: 540 x 960, a fixed 60th of a second a frame.
+inline engine::EngineConfig HeadlessGameConfig(const std::filesystem::path& dataDir, uint32_t seed) {
+  engine::EngineConfig config;
+  config.dataDir = dataDir;
+  config.width = 540;
+  config.height = 960;
+  config.fixedStep = 1.f / 60.f;
+  config.seed = seed;
+  return config;
+}
+
+// Starts the game from its start scene on the engine, silent, the human's decisions left to the test.
+inline void StartGame(engine::Engine& eng) {
+  engine::Audio::setDevice(std::make_shared<engine::NullAudioDevice>());
+  KorvaneFrame::UI::FrameworkComponents::Register();
+  Korvane::Quelt::AutoPlay::enabled = false;
+  quelt::registerScenes(eng);
+  eng.scenes().loadScene("Start");
+}
+
+// The data directory of a returning player who declined the guided first game:
+// the game deals a normal match at once, and no tip shows.
+inline void DeclineGuidedGame(const std::filesystem::path& dataDir) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "prefs.json") << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1})";
 }
 
 // Errors other than the status lines the game logs at error level on purpose

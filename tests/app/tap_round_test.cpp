@@ -3,6 +3,7 @@
 // he is to play (his own hand, or in Part the open partner hand he plays as
 // declarer), a finger taps one of his legal cards where it shows. A whole
 // round must come to its score sheet on those taps alone, in Normal and in Part.
+// The player has declined the guided first game, so the first deal is a normal one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,13 +11,10 @@
 
 #include "app/GameApp.h"
 #include "run_support.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputInjector.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidget.h"
 #include "game/core/AutoPlay.h"
@@ -50,21 +48,12 @@ Outcome PlayByTaps(const char* mode, uint32_t seed, const std::string& bid) {
       << "<GameSpeed>False</GameSpeed><soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel>"
       << "<gameThemeIndex>0</gameThemeIndex><CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex>"
       << "<showSuit>True</showSuit></GameSetting>";
+  DeclineGuidedGame(dir);
 
   Outcome out;
   {
-    engine::EngineConfig config;
-    config.dataDir = dir;
-    config.width = 540;
-    config.height = 960;
-    config.fixedStep = 1.f / 60.f;
-    config.seed = seed;
-    engine::Engine eng(config);
-    engine::Audio::setDevice(std::make_shared<engine::NullAudioDevice>());
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    AutoPlay::enabled = false;
-    quelt::registerScenes(eng);
-    eng.scenes().loadScene("Start");
+    engine::Engine eng(HeadlessGameConfig(dir, seed));
+    StartGame(eng);
 
     std::string last;
     // A round is about 45 s of game time; the budget is three times that.

@@ -58,6 +58,7 @@ TEST(WindowClicks, ABidAndATrumpClickedWithTheMouseAdvanceTheGame) {
       << "<GameSetting><gameMode>N</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>False</GameSpeed>"
          "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
          "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+  DeclineGuidedGame(dir);
   AutoPlay::enabled = false;
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
   std::string why;

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "app/GameApp.h"
+#include "app/run_support.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +41,7 @@ TEST(WindowPlay, MouseClicksAndDragsPlayTheHumansCards) {
   if (!std::getenv("QUELT_WINDOW_PLAY")) GTEST_SKIP() << "set QUELT_WINDOW_PLAY and run scripts/window_play_check";
   const fs::path dir = fs::temp_directory_path() / ("quelt_window_" + std::to_string(::getpid()));
   fs::remove_all(dir);
+  DeclineGuidedGame(dir);
   ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
   std::string why;
   auto backend = engine::SdlBackend::createWindow(540, 960, "Quelt", &why);

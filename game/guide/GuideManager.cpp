@@ -1,0 +1,201 @@
+#include "game/guide/GuideManager.h"
+
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/StaticResets.h"
+#include "engine/ui/Text.h"
+#include "engine/view/View.h"
+#include "framework/localization/LanguageService.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIModuleBase.h"
+#include "framework/ui/UIWidget.h"
+#include "game/core/GameConst.h"
+#include "game/core/GameData.h"
+#include "game/guide/TipsManager.h"
+
+namespace Korvane::Quelt {
+
+using KorvaneFrame::UI::CanvasType;
+using KorvaneFrame::UI::UIManager;
+
+namespace {
+
+engine::StaticReset gReset([] { GuideManager::Reset(); });
+
+engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
+
+constexpr std::array<const char*, GuideManager::kTipCount> kTipNames = {
+    "FollowSampleSuit", "BiggerSampleSuit", "FollowTrumpSuit",    "BiggerTrumpSuit",   "DropBiggerCard",
+    "ForeLeaveCards",   "FirstSpadesMode",  "SpadesScore",        "SpadesSelectNil",   "FixedModePoints",
+    "FixedSwapHandCards", "PartOpenHandCards", "GameBtnGuide",    "FirstNilBusted"};
+
+constexpr const char* kTipWindow = "PlayGuideModule_Tip";
+constexpr const char* kForeCardsWindow = "PlayGuide_ForeCards";
+
+// The text of the tip in its window's "ContentText#", {0} filled with extraInfo.
+void SetWindowText(const char* moduleName, GuideTipType tipType, const std::string& extraInfo) {
+  KorvaneFrame::UI::UIModuleBase* window = UIManager::GetInstance()->FindModule(moduleName);
+  if (!window) return;
+  engine::Text* text = window->FindWidget("ContentText#")->text();
+  if (!text) return;
+  const std::string format = LanguageService::Instance()->GetStringByKey(GuideManager::TipName(tipType), "Not Found");
+  text->setText(extraInfo.empty() ? format : TipsManager::Format(format, {extraInfo}));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The whole guide
+
+void GuideManager::Reset() {
+  shouldShowPlayGuide = true;
+  shouldShowTipGuide = true;
+  playGuideStepIndex = 1;
+}
+
+void GuideManager::InitGuideState(bool isNewUser) {
+  auto& p = prefs();
+  if (isNewUser) {
+    p.setInt(GameData::playTipGuideKey, 1);
+    return;
+  }
+  shouldShowPlayGuide = p.getInt(GameData::playGuideKey, 0) == 0;
+  if (shouldShowPlayGuide) {
+    // A guided game left unfinished begins again at its entrance, and its round is not resumed.
+    p.setInt(GameData::playTipGuideKey, 1);
+    p.setInt(GameData::guideStepIndexKey, 1);
+    playGuideStepIndex = 1;
+    GameData::isPlayingLastGame(false);
+  }
+  shouldShowTipGuide = p.hasKey(GameData::playTipGuideKey);
+  playGuideStepIndex = p.getInt(GameData::guideStepIndexKey, 1);
+}
+
+void GuideManager::ClosePlayGuide(bool closeTip) {
+  if (playGuideStepIndex >= 11) playGuideStepIndex = 2;
+  shouldShowPlayGuide = false;
+  auto& p = prefs();
+  p.setInt(GameData::playGuideKey, 1);
+  p.setInt(GameData::guideStepIndexKey, 1);
+  if (closeTip) {
+    shouldShowTipGuide = false;
+    p.deleteKey(GameData::playTipGuideKey);
+  }
+  UIManager::GetInstance()->CloseModuleWithoutAnime("SkipBtnModule");
+}
+
+void GuideManager::ReStartPlayGuide() {
+  shouldShowPlayGuide = true;
+  shouldShowTipGuide = true;
+  playGuideStepIndex = 2;
+  auto& p = prefs();
+  p.deleteKey(GameData::playGuideKey);
+  p.setInt(GameData::guideStepIndexKey, 2);
+  p.setInt(GameData::playTipGuideKey, 1);
+  for (int i = 0; i < kTipCount; ++i) DeleteTipGuideKey(static_cast<GuideTipType>(i));
+}
+
+void GuideManager::AdvanceStep() {
+  ++playGuideStepIndex;
+  prefs().setInt(GameData::guideStepIndexKey, playGuideStepIndex);
+}
+
+void GuideManager::RestoreTimeScale() { engine::Engine::current().time().setTimeScale(GameConst::quickGame ? 2.f : 1.f); }
+
+// ---------------------------------------------------------------------------
+// Steps
+
+bool GuideManager::AtStep(int step) { return shouldShowPlayGuide && playGuideStepIndex == step; }
+
+bool GuideManager::IsGuideEntrance() { return AtStep(1); }
+bool GuideManager::IsFirstBidGuide() { return AtStep(2); }
+bool GuideManager::IsSelectTrumpGuide() { return AtStep(3); }
+bool GuideManager::IsFirstScoreGuide() { return AtStep(4); }
+bool GuideManager::IsFirstDropGuide() { return AtStep(5); }
+bool GuideManager::IsFollowSuitGuide() { return AtStep(6); }
+bool GuideManager::IsFirstWinnerGuide() { return AtStep(7); }
+bool GuideManager::IsFirstTrumpGuide() { return AtStep(8); }
+bool GuideManager::IsTrumpBrokenGuide() { return AtStep(9); }
+bool GuideManager::IsTutorialCompleteGuide() { return AtStep(10); }
+
+void GuideManager::OpenStep(bool due, const char* moduleName, bool onGuideCanvas) {
+  if (!due) return;
+  UIManager::GetInstance()->LoadModule(moduleName, onGuideCanvas ? CanvasType::GuideCanvas : CanvasType::UICanvas);
+}
+
+void GuideManager::ShowPlayerGuide_Entrance() { OpenStep(true, "PlayGuideModule_Entrance", false); }
+void GuideManager::ShowPlayGuide_FirstBid() { OpenStep(IsFirstBidGuide(), "PlayGuide_FirstBid", true); }
+void GuideManager::ShowPlayGuide_SelectTrump() { OpenStep(IsSelectTrumpGuide(), "PlayGuide_SelectTrump", true); }
+void GuideManager::ShowPlayGuide_FirstScore() { OpenStep(IsFirstScoreGuide(), "PlayGuide_FirstScore", false); }
+void GuideManager::ShowPlayGuide_FirstDrop() { OpenStep(IsFirstDropGuide(), "PlayGuide_FirstDrop", false); }
+void GuideManager::ShowPlayGuide_FollowSuit() { OpenStep(IsFollowSuitGuide(), "PlayGuide_FollowSuit", false); }
+void GuideManager::ShowPlayGuide_FirstWinner() { OpenStep(IsFirstWinnerGuide(), "PlayGuide_FirstWinner", false); }
+void GuideManager::ShowPlayGuide_FirstTrump() { OpenStep(IsFirstTrumpGuide(), "PlayGuide_FirstTrump", false); }
+void GuideManager::ShowPlayGuide_TrumpBroken() { OpenStep(IsTrumpBrokenGuide(), "PlayGuide_TrumpBroken", false); }
+
+// ---------------------------------------------------------------------------
+// Tips
+
+const char* GuideManager::TipName(GuideTipType tipType) {
+  const int i = static_cast<int>(tipType);
+  return i >= 0 && i < kTipCount ? kTipNames[static_cast<size_t>(i)] : "";
+}
+
+std::string GuideManager::GetTipGuideKey(GuideTipType tipType) {
+  return "TipGuide_Key_" + std::string(TipName(tipType)) + "_0";
+}
+
+void GuideManager::SetHasShowThisTip(GuideTipType tipType) { prefs().setInt(GetTipGuideKey(tipType), 1); }
+
+void GuideManager::DeleteTipGuideKey(GuideTipType tipType) { prefs().deleteKey(GetTipGuideKey(tipType)); }
+
+void GuideManager::CheckGuideTip() {
+  int shown = 0;
+  for (int i = 0; i < kTipCount; ++i)
+    if (prefs().hasKey(GetTipGuideKey(static_cast<GuideTipType>(i)))) ++shown;
+  if (shown < kTipCount) return;
+  shouldShowTipGuide = false;
+  prefs().deleteKey(GameData::playTipGuideKey);
+}
+
+// The tip window is up: loaded, active and not hidden.
+bool GuideManager::TipWindowOpen() {
+  KorvaneFrame::UI::UIModuleBase* window = UIManager::GetInstance()->FindModule(kTipWindow);
+  if (!window || !window->object()->activeInHierarchy()) return false;
+  return !window->myUIView || window->myUIView->isVisible();
+}
+
+// The tips whose window, on its close, starts what was held back for it (the
+// bidding, the round-complete banner). Those windows are not built yet, so these
+// tips wait, unshown, for them: offered now they would stop the game for good.
+bool GuideManager::ShowsWithItsWindow(GuideTipType tipType) {
+  return tipType == GuideTipType::ForeLeaveCards || tipType == GuideTipType::FirstSpadesMode ||
+         tipType == GuideTipType::SpadesScore;
+}
+
+bool GuideManager::ShouldShowThisTipGuide(GuideTipType tipType) {
+  if (ShowsWithItsWindow(tipType)) return false;
+  return !TipWindowOpen() && shouldShowTipGuide && !prefs().hasKey(GetTipGuideKey(tipType));
+}
+
+void GuideManager::ShowPlayGuide_Tip(GuideTipType tipType, const std::string& extraInfo) {
+  CheckGuideTip();
+  if (!ShouldShowThisTipGuide(tipType)) return;
+  UIManager::GetInstance()->LoadModule(kTipWindow, CanvasType::UICanvas);
+  SetWindowText(kTipWindow, tipType, extraInfo);
+  SetHasShowThisTip(tipType);
+}
+
+void GuideManager::ShowPlayGuide_SpecialTip_ForeCards(GuideTipType tipType) {
+  CheckGuideTip();
+  if (!ShouldShowThisTipGuide(tipType)) return;
+  UIManager::GetInstance()->LoadModule(kForeCardsWindow, CanvasType::GuideCanvas);
+  SetWindowText(kForeCardsWindow, tipType, "");
+  SetHasShowThisTip(tipType);
+}
+
+void GuideManager::CloseShowGuideTip() { UIManager::GetInstance()->CloseModule("PlayGuideModule_LongTip"); }
+
+}  // namespace Korvane::Quelt

@@ -1,0 +1,240 @@
+// A new player's first start, from a fresh data directory, played by taps as a
+// finger would play it: the entrance question (Yes), the first bid under the
+// spotlight, the trump, the six explaining windows in their order, the cards,
+// and the score sheet that ends the guided game. The guided game is then
+// replayed in the same run (the replay's state, as the settings' tutorial
+// button leaves it) with every window touched twice and the back key pressed on
+// the spotlight, and the match after it is dealt as a normal one.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/run_support.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/view/View.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIWidget.h"
+#include "game/bidding/DecisionDialog.h"
+#include "game/bidding/SelectTrumpSuitModule.h"
+#include "game/core/CardInstance.h"
+#include "game/core/CardList.h"
+#include "game/core/GameData.h"
+#include "game/core/GameFSM.h"
+#include "game/core/PlayerController.h"
+#include "game/core/PlayerInfo.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideMask.h"
+#include "game/table/CardView.h"
+#include "game/table/GameModule.h"
+
+namespace fs = std::filesystem;
+using namespace Korvane::Quelt;
+
+namespace {
+
+const char* const kStepWindows[] = {"PlayGuide_FirstScore", "PlayGuide_FirstDrop",   "PlayGuide_FollowSuit",
+                                    "PlayGuide_FirstWinner", "PlayGuide_FirstTrump", "PlayGuide_TrumpBroken"};
+
+KorvaneFrame::UI::UIManager& UI() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
+
+// The module when it is up and settled: active, shown, not animating.
+KorvaneFrame::UI::UIModuleBase* Up(const std::string& name) {
+  auto* m = UI().FindModule(name);
+  if (!m || !m->object()->activeInHierarchy()) return nullptr;
+  if (m->myUIView && (!m->myUIView->isVisible() || m->myUIView->isAnimating())) return nullptr;
+  return m;
+}
+
+// The human's hand as dealt, by card name.
+std::set<std::string> HumanHand() {
+  std::set<std::string> out;
+  auto& ps = PlayerController::GetInstance()->playerInfos;
+  if (ps.empty() || !ps[0]) return out;
+  for (CardInstance* c : ps[0]->cardsInHand)
+    if (c) out.insert(c->name());
+  return out;
+}
+
+struct Game {
+  std::vector<std::string> windows;  // the guide's windows in the order they were touched
+  std::vector<int> stepsAfter;       // the step after each touch
+  bool guidedDeck = false;           // the human held the tutorial hand
+  int cardsPlayed = 0;
+  bool ended = false;                // the score sheet ended the guided game
+  bool stepHeldOnBack = false;       // the back key left the first bid's window and step
+};
+
+class GuidedRun {
+ public:
+  explicit GuidedRun(engine::Engine& e) : eng_(e) {}
+
+  // Steps until the guided game has reached its score sheet and that has ended it; then taps Continue.
+  Game PlayGuidedGame(bool touchTwice, int frames) {
+    Game g;
+    const auto tutorial = TutorialHand();
+    for (int f = 0; f < frames && !g.ended; ++f) {
+      eng_.step();
+      if (!GameFSM::instance) continue;  // the game scene is still loading
+      if (!g.guidedDeck && HumanHand() == tutorial) g.guidedDeck = true;
+      if (Up("PlayGuideModule_Entrance")) {
+        Touch(g, "PlayGuideModule_Entrance", "Yes#");
+        continue;
+      }
+      if (Up("PlayGuide_FirstBid") && ReadyDialog("BidModule_Normal") && GuideMask::Instance->ev &&
+          !GuideMask::Instance->ShowTween) {
+        if (touchTwice) {
+          engine::InputInjector(eng_).key(engine::Key::Back);
+          g.stepHeldOnBack = GuideManager::playGuideStepIndex == 2 && Up("PlayGuide_FirstBid");
+        }
+        Touch(g, "PlayGuide_FirstBid", UI().FindModule("BidModule_Normal")->FindWidget("5#")->object(), touchTwice);
+        continue;
+      }
+      if (Up("PlayGuide_SelectTrump") && ReadyDialog("SelectTrumpSuitModule")) {
+        auto* trump = dynamic_cast<SelectTrumpSuitModule*>(UI().FindModule("SelectTrumpSuitModule"));
+        Touch(g, "PlayGuide_SelectTrump", trump->guideSelectBtn, touchTwice);
+        continue;
+      }
+      bool stepUp = false;
+      for (const char* name : kStepWindows)
+        if (Up(name)) {
+          Touch(g, name, static_cast<engine::Object*>(nullptr), touchTwice);
+          stepUp = true;
+          break;
+        }
+      if (stepUp) continue;
+      if (Up("PlayGuideModule_Tip")) {
+        engine::InputInjector(eng_).tap(Centre());
+        continue;
+      }
+      if (auto* sheet = Up("PointModule")) {
+        auto* group = sheet->FindWidget("BtnGroup#")->MyCanvasGroup();
+        if (!group || !group->blocksRaycasts()) continue;
+        g.ended = !GuideManager::shouldShowPlayGuide;
+        continue;
+      }
+      if (TapACard()) ++g.cardsPlayed;
+    }
+    return g;
+  }
+
+  // Taps the score sheet's Continue and steps until the next match's hands are dealt.
+  std::set<std::string> NextDeal(int frames) {
+    auto* sheet = UI().FindModule("PointModule");
+    for (const char* button : {"SoloNextRound#", "NextRound#"}) {
+      engine::Object* o = sheet->FindWidget(button)->object();
+      if (o->activeInHierarchy()) {
+        engine::InputInjector(eng_).tap(o);
+        break;
+      }
+    }
+    // The next match's hands are dealt as the flow enters the deal.
+    for (int f = 0; f < frames && GameFSM::instance->stateName != "chooseBid"; ++f) eng_.step();
+    eng_.step();
+    return HumanHand();
+  }
+
+ private:
+  static std::set<std::string> TutorialHand() {
+    std::set<std::string> out;
+    for (const char* name : CardList::GuideCardStr[0]) out.insert(name);
+    return out;
+  }
+  engine::Vec2 Centre() const { return {eng_.config().width / 2.f, eng_.config().height / 2.f}; }
+
+  // Touches the window (its named button, an object, or anywhere), once or twice in a row.
+  void Touch(Game& g, const char* window, const char* button, bool twice = false) {
+    auto* w = UI().FindModule(window);
+    Touch(g, window, button ? w->FindWidget(button)->object() : nullptr, twice);
+  }
+  void Touch(Game& g, const char* window, engine::Object* target, bool twice) {
+    g.windows.push_back(window);
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+      if (target) engine::InputInjector(eng_).tap(target);
+      else engine::InputInjector(eng_).tap(Centre());
+    }
+    g.stepsAfter.push_back(GuideManager::playGuideStepIndex);
+  }
+
+  // On the human's turn, with the game running, taps the first legal card a finger reaches; true when it was played.
+  bool TapACard() {
+    if (!GameFSM::instance || GameFSM::instance->stateName != "playerTurn") return false;
+    if (eng_.time().timeScale() == 0.f) return false;
+    // A tip coming up covers the hand.
+    if (auto* tip = UI().FindModule("PlayGuideModule_Tip"); tip && tip->object()->activeInHierarchy() && tip->myUIView->isVisible())
+      return false;
+    auto* table = dynamic_cast<GameModule*>(UI().FindModule("GameModule"));
+    if (!table || !table->FindWidget("Player0HandCard#")->MyCanvasGroup()->blocksRaycasts()) return false;
+    for (CardInstance* card : PlayerController::GetInstance()->playerInfos[0]->cardsInHand) {
+      if (!card || std::find(table->unLegalCards.begin(), table->unLegalCards.end(), card) != table->unLegalCards.end())
+        continue;
+      auto at = engine::InputInjector::touchPointOf(dynamic_cast<CardView*>(card->view)->object());
+      if (!at) continue;
+      engine::InputInjector(eng_).tap(*at);
+      // A tip that comes up under the finger takes the touch; the card is tapped again once it has gone.
+      return PlayerController::GetInstance()->playerInfos[0]->dropCardThisTurn == card;
+    }
+    return false;
+  }
+
+  engine::Engine& eng_;
+};
+
+const std::vector<std::string> kSteps2To9 = {"PlayGuide_FirstBid",    "PlayGuide_SelectTrump", "PlayGuide_FirstScore",
+                                             "PlayGuide_FirstDrop",   "PlayGuide_FollowSuit",  "PlayGuide_FirstWinner",
+                                             "PlayGuide_FirstTrump",  "PlayGuide_TrumpBroken"};
+
+}  // namespace
+
+TEST(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
+  const fs::path dir = fs::temp_directory_path() / ("quelt_guided_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  engine::Log::Capture log;
+  engine::Log::setConsole(false);
+  {
+    engine::Engine eng(HeadlessGameConfig(dir, 4));
+    StartGame(eng);
+    GuidedRun run(eng);
+
+    const Game first = run.PlayGuidedGame(false, 9000);
+    std::vector<std::string> expected = {"PlayGuideModule_Entrance"};
+    expected.insert(expected.end(), kSteps2To9.begin(), kSteps2To9.end());
+    EXPECT_EQ(first.windows, expected);
+    EXPECT_EQ(first.stepsAfter, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_TRUE(first.guidedDeck) << "the tutorial deal";
+    EXPECT_EQ(first.cardsPlayed, 13);
+    ASSERT_TRUE(first.ended);
+    auto& prefs = eng.prefs();
+    EXPECT_EQ(prefs.getInt(GameData::playGuideKey, 0), 1);
+    EXPECT_EQ(prefs.getInt(GameData::guideStepIndexKey, 0), 1);
+    EXPECT_EQ(GuideManager::playGuideStepIndex, 2);
+    EXPECT_TRUE(GuideManager::shouldShowTipGuide);
+
+    // The replay from the first bid, every window touched twice.
+    GuideManager::ReStartPlayGuide();
+    run.NextDeal(1200);
+    const Game replay = run.PlayGuidedGame(true, 9000);
+    EXPECT_EQ(replay.windows, kSteps2To9) << "no entrance in a replay";
+    EXPECT_EQ(replay.stepsAfter, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10})) << "one step per window";
+    EXPECT_TRUE(replay.stepHeldOnBack);
+    EXPECT_TRUE(replay.guidedDeck);
+    ASSERT_TRUE(replay.ended);
+
+    // The match after the guided game is an ordinary one.
+    const std::set<std::string> hand = run.NextDeal(1200);
+    EXPECT_EQ(hand.size(), 13u);
+    EXPECT_FALSE(GuideManager::shouldShowPlayGuide);
+    std::set<std::string> tutorial;
+    for (const char* name : CardList::GuideCardStr[0]) tutorial.insert(name);
+    EXPECT_NE(hand, tutorial);
+    EXPECT_EQ(UI().FindModule("PlayGuide_FirstBid")->myUIView->isVisible(), false);
+  }
+  engine::Log::setConsole(true);
+  EXPECT_EQ(UnexpectedErrors(log), 0);
+  fs::remove_all(dir);
+}
