@@ -7,6 +7,8 @@
 // finger and ring run on unscaled time; its close advances the step once,
 // however many touches reach it, and gives the game its time scale back. The
 // trump-broken banner, left on screen for the last of these steps, goes with it.
+#include <optional>
+
 #include "framework/ui/UIModuleBase.h"
 #include "game/guide/GuidePointer.h"
 
@@ -30,7 +32,10 @@ class PlayGuide_Step : public KorvaneFrame::UI::UIModuleBase {
   static void Register();
 
  private:
+  void LiftBubbleAboveBanner();
+
   bool listening_ = false;
+  std::optional<float> restY_;  // the bubble's height in its template
   bool closed_ = true;
 };
 
