@@ -401,3 +401,79 @@ TEST_F(ResumeTest, ASpadesRoundWritesItsBidThenEachTurn) {
   EXPECT_EQ(kinds(), (std::vector<int>{0, 4, 4}));
   EXPECT_EQ(CancelManager::GetInstance()->cancelStack.size(), 3u);
 }
+
+// A Normal round played by auto-play up to a turn of the human in the middle
+// of a trick, drawn, and the game closed there; started again, the resumed
+// round is drawn at the same decision. Both pictures are kept to be looked at
+// (test-artifacts/resume_before_close.png and resume_after_start.png).
+TEST_F(ResumeTest, ARoundResumedMidTrickLooksAsItDidBeforeTheGameWasClosed) {
+  DeclineGuidedGame(data);
+  std::ofstream(data / "GameSetting.xml")
+      << "<GameSetting><gameMode>N</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>False</GameSpeed>"
+         "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
+         "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+  std::string why;
+  auto backend = engine::SdlBackend::createHeadless(540, 960, &why);
+  ASSERT_TRUE(backend) << why;
+  struct Seen {
+    std::vector<std::string> hands;
+    std::string trick;
+  };
+  auto seen = [this] {
+    Seen s;
+    for (int i = 0; i < 4; ++i) s.hands.push_back(Hand(i));
+    for (CardInstance* c : GC().cardsInDropPool) s.trick += c->name() + " ";
+    return s;
+  };
+  auto frame = [&] {
+    backend->pump(*eng);
+    eng->step();
+    backend->present();
+  };
+  // The human's turn has begun with cards on the table, and his hand has settled
+  // (0.25 s: the hand's re-lay takes 0.2 s, auto-play answers after 0.3 s).
+  auto midTrickTurn = [&](int budget) {
+    int turns = log->count(engine::LogLevel::Info, "GameStateMachine: playerTurn");
+    for (int i = 0; i < budget; ++i) {
+      frame();
+      const int now = log->count(engine::LogLevel::Info, "GameStateMachine: playerTurn");
+      if (now == turns) continue;
+      turns = now;
+      if (GC().cardsInDropPool.empty()) continue;
+      for (int k = 0; k < 15; ++k) frame();
+      return true;
+    }
+    return false;
+  };
+
+  Seen before;
+  {
+    log = std::make_unique<engine::Log::Capture>();
+    eng = std::make_unique<engine::Engine>(HeadlessGameConfig(data, 11));
+    eng->setBackend(backend.get());
+    StartGame(*eng);
+    Korvane::Quelt::AutoPlay::enabled = true;
+    const bool reached = midTrickTurn(6000);
+    Korvane::Quelt::AutoPlay::enabled = false;
+    ASSERT_TRUE(reached);
+    before = seen();
+    EXPECT_TRUE(backend->saveScreenshot(fs::path(QUELT_TEST_ARTIFACTS) / "resume_before_close.png"));
+    eng->setBackend(nullptr);
+    eng.reset();
+  }
+  log = std::make_unique<engine::Log::Capture>();
+  eng = std::make_unique<engine::Engine>(HeadlessGameConfig(data, 11));
+  eng->setBackend(backend.get());
+  StartGame(*eng);
+  ASSERT_TRUE(midTrickTurn(600));
+  const Seen after = seen();
+  EXPECT_EQ(after.hands, before.hands);
+  EXPECT_EQ(after.trick, before.trick);
+  EXPECT_TRUE(backend->saveScreenshot(fs::path(QUELT_TEST_ARTIFACTS) / "resume_after_start.png"));
+  EXPECT_EQ(UnexpectedErrors(*log), 0);
+  eng->setBackend(nullptr);
+  eng.reset();
+  backend.reset();
+  SDL_Quit();
+}
