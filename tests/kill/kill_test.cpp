@@ -181,7 +181,9 @@ TEST(KillTest, TheGameKilledAtAnyMomentStartsAgainAndResumesTheSameCards) {
       EXPECT_TRUE(flagAfter);
       EXPECT_EQ(CardsOf(now), CardsOf(was));
       // (The 3-5-8 exchanges of the computer players move cards between hands before the human's turn.)
-      if (now["cancelType"] == was["cancelType"] && was["cancelType"] != 1) EXPECT_EQ(Places(now), Places(was)) << was.dump() << "\n" << now.dump();
+      if (now["cancelType"] == was["cancelType"] && was["cancelType"] != 1) {
+        EXPECT_EQ(Places(now), Places(was)) << was.dump() << "\n" << now.dump();
+      }
       if (HasFailure()) return;
     }
   }
