@@ -477,3 +477,43 @@ TEST_F(ResumeTest, ARoundResumedMidTrickLooksAsItDidBeforeTheGameWasClosed) {
   backend.reset();
   SDL_Quit();
 }
+
+// A lone bid-phase snapshot reopens the human's dialog of that step: his bid
+// (the bidding continues at him), or his trump choice after the bidding. A new
+// game then needs no confirmation.
+TEST_F(ResumeTest, ALoneBidPhaseSnapshotReopensItsDialog) {
+  struct Case {
+    const char* dialog;
+    Step step;
+  };
+  const std::vector<Case> cases = {
+      {"BidModule_Normal", {CancelType::CallBid, nullptr}},
+      {"SelectTrumpSuitModule", {CancelType::SelectTrump, [] {
+                                   Player(0)->bidNumber = 7;
+                                   for (int i = 1; i < 4; ++i) Player(i)->isPassBid = true;
+                                   for (int i = 0; i < 4; ++i) Player(i)->hasBeenCallBid = true;
+                                   AnimationManager::GetInstance()->isEndBid = true;
+                                   AnimationManager::GetInstance()->turnIndex = 4;
+                                 }}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    eng.reset();
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Plant(GameMode::Normal, Made(GameMode::Normal, {c.step}));
+    Start();
+    ASSERT_TRUE(StepUntil([&] {
+      if (!Resumed()) return false;
+      auto* m = KorvaneFrame::UI::UIManager::GetInstance()->FindModule(c.dialog);
+      return m && m->object()->activeInHierarchy();
+    }));
+    EXPECT_EQ(Hand(0), "s14 s13 s12 s11 s10 s9 s8 s7 s6 s5 s4 s3 s2");
+    EXPECT_EQ(GameFSM::instance->stateName, "chooseBid");
+    EXPECT_FALSE(GameData::ShouldShowNewGameMode());
+    // The dialog wrote the step's snapshot again, the only one.
+    const auto stored = nlohmann::json::parse(std::ifstream(data / "PlayerMove.json"));
+    EXPECT_EQ(stored["cancelList"].size(), 1u);
+    EXPECT_EQ(UnexpectedErrors(*log), 0);
+  }
+}
