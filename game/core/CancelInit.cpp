@@ -440,6 +440,14 @@ std::optional<CancelInit> CancelInit::FromJson(const nlohmann::json& j, std::str
   for (int i = 0; i < n; ++i) {
     if (c.playerSeatNumber[i] == 2 && three) return r.Fail("playerSeatNumber", "seats a player at the empty top seat"), std::nullopt;
   }
+  // What the mode's own rules leave: spades always lead the order in Spades;
+  // only 3-5-8 has the exchange and no bids.
+  if (mode == GameMode::Spades && c.defaultSuitOrder[0] != ToInt(CardSuit::Spade))
+    return r.Fail("defaultSuitOrder", "does not lead with spades in Spades"), std::nullopt;
+  const bool exchange = c.cancelType == CancelType::RewardSwapCard;
+  const bool bid = c.cancelType == CancelType::CallBid;
+  if ((exchange && mode != GameMode::Fixed) || (bid && mode == GameMode::Fixed))
+    return r.Fail("cancelType", "is not a decision of this mode"), std::nullopt;
 
   // Every card in one place: the hands, the trick and, before the exchange, the kitty.
   std::set<int> seen;

@@ -221,7 +221,9 @@ TEST_F(SnapshotTest, AStoredSnapshotIsCheckedBeforeItIsUsed) {
   };
   const std::vector<Case> cases = {
       {"as written", [](nlohmann::json&) {}, nullptr},
-      {"as written, under Fixed", [](nlohmann::json&) {}, nullptr, GameMode::Fixed},
+      {"a 3-5-8 exchange", [](nlohmann::json& j) { j["cancelType"] = 1; }, nullptr, GameMode::Fixed},
+      {"a bid under Fixed, which has none", [](nlohmann::json&) {}, "cancelType", GameMode::Fixed},
+      {"a 3-5-8 exchange under Gommeli", [](nlohmann::json& j) { j["cancelType"] = 1; }, "cancelType"},
       {"a deck index beyond the deck", [](nlohmann::json& j) { j["cardsInHandsPlayer2"][3] = 52; }, "cardsInHandsPlayer2"},
       {"a card in two hands", [](nlohmann::json& j) { j["cardsInHandsPlayer3"][1] = 0; }, "cardsInHandsPlayer3"},
       {"a kitty card also in a hand", [](nlohmann::json& j) { j["leaveCardsIndexCardList"][2] = 28; }, "leaveCardsIndexCardList"},
@@ -255,4 +257,13 @@ TEST_F(SnapshotTest, AStoredSnapshotIsCheckedBeforeItIsUsed) {
     EXPECT_FALSE(read);
     EXPECT_NE(why.find(c.member), std::string::npos) << why;
   }
+
+  // A hearts round read under Spades, where spades are always trump.
+  NormalMidTrick();
+  const nlohmann::json hearts = nlohmann::json::parse(Take(CancelType::DropCard).ToJson().dump());
+  std::string why;
+  EXPECT_TRUE(CancelInit::FromJson(hearts, &why)) << why;
+  GameConstThisGame::gameMode = GameMode::Spades;
+  EXPECT_FALSE(CancelInit::FromJson(hearts, &why));
+  EXPECT_NE(why.find("defaultSuitOrder"), std::string::npos) << why;
 }
