@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/assets/SpriteManger.h"
-#include "framework/tool/DelayManager.h"
 #include "framework/tool/SystemDefine.h"
 #include "framework/ui/UIManager.h"
 #include "game/ai/SimpleAI.h"
