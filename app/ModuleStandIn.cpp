@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/assets/SpriteManger.h"
-#include "framework/tool/DelayManager.h"
 #include "framework/tool/SystemDefine.h"
 #include "framework/ui/UIManager.h"
 #include "game/ai/SimpleAI.h"
@@ -29,13 +28,8 @@ using namespace Korvane::Quelt;
 
 void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
   if (moduleName == "LobbyModule") {
+    // The loading screen preloads the table and the dialogs on its first frame.
     KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(moduleName, KorvaneFrame::UI::CanvasType::BgCanvas);
-    // The loading screen preloads the table and the 3-5-8 exchange dialog once its start-up has run (on its first frame).
-    DelayManager::DelayCallBack(0.f, [] {
-      PrepareSprites();
-      KorvaneFrame::UI::UIManager::GetInstance()->PreLoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
-      KorvaneFrame::UI::UIManager::GetInstance()->PreLoadModule("RewardSwapModule", KorvaneFrame::UI::CanvasType::UICanvas);
-    });
     return;
   }
   if (moduleName == "GameModule") {

@@ -27,6 +27,11 @@ void GameData::isPlayingLastGame(bool value) {
   if (auto* p = prefs()) p->setInt(isTurnOverKey, value ? 0 : 1);
 }
 
+void GameData::ReadIsPlayingLastGame() {
+  auto* p = prefs();
+  _isPlayingLastGame = p && p->getInt(isTurnOverKey, 1) == 0;
+}
+
 void GameData::ShouldShowNewGameMode(bool value) {
   if (value == _shouldShowNewGameModule) return;
   _shouldShowNewGameModule = value;

@@ -30,6 +30,8 @@ class GameData {
   // Stored inverted, as "IsThisTurnOver_Key_0": 0 while a round can be resumed.
   static bool isPlayingLastGame() { return _isPlayingLastGame; }
   static void isPlayingLastGame(bool value);
+  // The flag from the store at start-up: raised only when the key holds 0.
+  static void ReadIsPlayingLastGame();
   // Writes only when the value changes.
   static bool ShouldShowNewGameMode() { return _shouldShowNewGameModule; }
   static void ShouldShowNewGameMode(bool value);

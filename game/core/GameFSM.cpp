@@ -151,15 +151,19 @@ void GameFSM::GameStartEnter(State*) {
     GameInit::GetInstance()->GameSmallInit();
   }
 
-  // A round interrupted by quitting is restored from its snapshot instead of dealt.
-  if (GameData::isPlayingLastGame()) {
+  // A round interrupted by quitting is restored from its snapshots instead of
+  // dealt, once they have been found fit to resume (else the flag is lowered).
+  if (GameData::isPlayingLastGame() && CancelManager::GetInstance()->CheckResume()) {
     GameLinks::cardPosManager().SetXYA();
     table->PlayLastGameInit();
     GameLinks::pointModule().PlayLastGameProgress();
     controller.SetRoundEndState();
     return;
   }
+  DealRound();
+}
 
+void GameFSM::DealRound() {
   GameConst::InitCardSuitInfo();
   auto& cards = GameLinks::cardController();
   cards.GiveCardsEachPlayer();

@@ -52,6 +52,8 @@ class GameFSM : public engine::Component {
   void CheckMaxCardEnter(State* state);
   void FinishGameEnter(State* state);
   void GameModeChangeEnter(State* state);
+  // The deal of a round start: hands, their order, the deal animation.
+  static void DealRound();
 
  protected:
   void onCreate() override;

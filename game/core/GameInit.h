@@ -1,7 +1,8 @@
 #pragma once
-// The resets before a deal: the small one every deal, the big one (which
-// includes it) when the deal begins a new match. The round history is still a
-// stand-in that always starts fresh, so a new match's round id is 0.
+// The resets before a deal: the small one every deal (which also drops the
+// last round's decision snapshots), the big one (which includes it) when the
+// deal begins a new match: a finished match's history starts afresh, an
+// unfinished one stored at start-up goes on after its rounds.
 #include "framework/tool/Singleton.h"
 
 namespace Korvane::Quelt {

@@ -1,6 +1,10 @@
 #pragma once
 // What the game core asks of the hand dealing and sorting service.
+#include <array>
+
 namespace Korvane::Quelt {
+
+class CardInstance;
 
 class ICardController {
  public:
@@ -8,6 +12,13 @@ class ICardController {
   virtual void GiveCardsEachPlayer() {}
   virtual void GiveCardsOrderInHandLeft() {}
   virtual void GiveCardsOrderInHandRight() {}
+  // For a resumed round: the kitty, the deck renumbered for the restored suit
+  // order, the human's hand face up, and the deal marked as done.
+  virtual std::array<CardInstance*, 4> LeaveCards() { return {}; }
+  virtual void SetLeaveCards(const std::array<CardInstance*, 4>& /*cards*/) {}
+  virtual void ReSetInitCards() {}
+  virtual void ShowReallyCardFaceOnHand() {}
+  virtual void SetAlreadyGiveCard(bool /*given*/) {}
 };
 
 }  // namespace Korvane::Quelt

@@ -28,6 +28,16 @@ class IGameModule {
   virtual void SetCardSuitBg() {}
   virtual void SetAiHeadToken() {}
   virtual void PlayLastGameInit() {}
+  // A resumed round laid out from its restored state, without animation: the
+  // computer hands face down (the partner's face up where it lies open), the
+  // trick on its spots, the human's hand on its arc, the bid bubbles of the
+  // players who have bid (all, or the computer players only), the kitty row.
+  virtual void RestoreClosedHands(bool /*openPartnerHand*/) {}
+  virtual void RestoreCurrentTrick() {}
+  virtual void RestoreHumanHand() {}
+  virtual void RestoreBidBubbles(bool /*allPlayers*/) {}
+  virtual void RestoreKitty() {}
+  virtual void SetShowBidBoard(bool /*showAnime*/, bool /*roundEnd*/) {}
   virtual void SetHIntBtnState(bool /*on*/) {}
   // The human's turn: legal suits, idle hint, greying, the card played.
   virtual void SetRightCards() {}

@@ -10,7 +10,12 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Log.h"
+#include "engine/locale/Culture.h"
+#include "framework/assets/SpriteManger.h"
 #include "framework/bookkeeping/PlayPrefConstant.h"
+#include "framework/bookkeeping/VersionManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/localization/LanguageService.h"
 #include "framework/tool/DelayManager.h"
 #include "game/core/GameConst.h"
@@ -27,14 +32,57 @@ void LobbyModule::onCreate() {
   engine().input().setMultiTouchEnabled(false);
 }
 
+void LobbyModule::SetInvariantCulture(bool isNewUser) {
+  auto& prefs = engine::Engine::current().prefs();
+  // Every install runs with the invariant culture, so that stored texts read
+  // back the same on any device; the key still marks the player as one.
+  (void)isNewUser;
+  engine::Culture::setCurrent(engine::Culture::invariant());
+  prefs.setInt(GameData::isInvariantCultureUser_Key, 1);
+}
+
+std::string LobbyModule::Today() {
+  return engine::Culture::invariant().formatDate(
+      engine::DateTime::fromTimePoint(engine::Engine::current().time().now()), kDateFormat);
+}
+
 void LobbyModule::GameInit() {
   auto& prefs = engine::Engine::current().prefs();
   const bool isNewUser = !prefs.hasKey(PlayPrefConstant::IsNewPlayer);
   // The language first: a first start picks it from the device, which the key written below would prevent.
   LanguageService::Instance();
   GameLinks::guideManager().InitGuideState(isNewUser);
-  prefs.setInt(PlayPrefConstant::IsNewPlayer, 1);
-  GameData::todayRoundCount(prefs.getInt(GameData::todayRoundCountKey, 0));
+  SetInvariantCulture(false);
+  std::string today;
+  if (!isNewUser) {
+    today = Today();
+    prefs.setInt(PlayPrefConstant::IsNewPlayer, 1);
+    VersionManager::SetCurrentVersion();
+  } else {
+    GameData::isFirstIn = true;
+    SetInvariantCulture(true);
+    prefs.setInt(PlayPrefConstant::IsNewPlayer, 1);
+    today = Today();
+    prefs.setString(PlayPrefConstant::FirstLoginTime, today);
+    prefs.setString(PlayPrefConstant::LastLoginTime, today);
+    VersionManager::SetFirstLoginVersion();
+  }
+  // Dates are stored in one fixed form; one that does not read back resets both.
+  const auto& dates = engine::Culture::invariant();
+  auto last = dates.parseDate(prefs.getString(PlayPrefConstant::LastLoginTime, ""), kDateFormat);
+  auto now = dates.parseDate(today, kDateFormat);
+  if (!last || !now) {
+    engine::Log::error("DateTime Format Error!");
+    today = Today();
+    prefs.setString(PlayPrefConstant::FirstLoginTime, today);
+    prefs.setString(PlayPrefConstant::LastLoginTime, today);
+    now = dates.parseDate(today, kDateFormat);
+    last = now;
+  }
+  // The count of a later day starts again; a stored date in the future keeps it.
+  const bool laterDay = now && last && now->date() > last->date();
+  GameData::todayRoundCount(laterDay ? 0 : prefs.getInt(GameData::todayRoundCountKey, 0));
+  prefs.setString(PlayPrefConstant::LastLoginTime, today);
   GameData::ShouldShowNewGameMode(prefs.getInt(GameData::shouldNewGameModuleDialogKey, 0) == 1);
   if (auto* strategy = GameStrategyManager::Instance()) strategy->InitAllStrategy();
   GameLinks::adjustLogManger().InitCount();
@@ -43,6 +91,8 @@ void LobbyModule::GameInit() {
   GameLinks::playerAchievement().LoadData();
   GameLinks::headInfoLoader().LoadHeadInfo();
   RoundInfoList::GetInstance()->LoadRoundInfo();
+  SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
+  SpriteManger::Init();
 }
 
 void LobbyModule::LoadingFlurryLog() {
@@ -53,6 +103,13 @@ void LobbyModule::LoadingFlurryLog() {
 
 void LobbyModule::onFirstFrame() {
   GameInit();
+  // Absent means nothing to resume.
+  GameData::ReadIsPlayingLastGame();
+  using KorvaneFrame::UI::CanvasType;
+  auto* ui = KorvaneFrame::UI::UIManager::GetInstance();
+  ui->PreLoadModule("GameModule", CanvasType::GameCanvas);
+  for (const char* name : {"SettingModule", "QuitGameModule", "NewGameModule", "PointModule", "RewardSwapModule"})
+    ui->PreLoadModule(name, CanvasType::UICanvas);
   DelayManager::DelayCallBack(0.5f, [self = weakAs(this)] {
     if (auto* lobby = self.get()) lobby->StartGame();
   }, {object()});

@@ -73,6 +73,9 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   bool hasBeenPlaySBrokeEmotion = false;
   // The first player to reach his bid has not been greeted yet this hand.
   bool firstAchieveGoalBid = true;
+  // Kept with the round's decision snapshots.
+  bool isFirst = false;
+  bool isEndGiveCards = false;
   // The rest positions of the four bid badges, recorded by the table screen.
   std::vector<engine::Vec3> bidPosList;
   // The landed cards, in landing order.
@@ -101,13 +104,16 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   // ---- Card play and trick collection.
   void DropThisCardAnim(CardInstance* cardInstance, SeatNumber seatNumber);
   void AfterDropThisCard(CardInstance* cardInstance);
-  void SetMaxCardBright(bool isCancel);
+  void SetMaxCardBright(bool isCancel) override;
   void TidePlayerHandCardsAfterDrop(PlayerInfo* playerInfo);
   void GetCardTrickAnimation() override;
   void DelayAnimeAndState(std::vector<CardInstance*> objArray);
   void NilFailedAnime(GameModule* table, int playerId);
   void NilFlagAnime(GameModule* table, int playerId);
   void SetNowFinishedAnimaCards(int count) override { nowFinishedAnimaCards = count; }
+  // The deal, bidding and trick state a decision snapshot keeps.
+  AnimationSnapshotState GetSnapshotState() override;
+  void SetSnapshotState(const AnimationSnapshotState& state) override;
 
   // ---- Emotion bubbles.
   void PlayEmotion(PlayerInfo* playerInfo, bool isHappy);
@@ -137,7 +143,7 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   // The entry after the deal: the mode's first tip, else the routine.
   void CallBidAnim();
   // Starts the mode's routine; isCancel continues a resumed round's bidding state.
-  void CallBidAnim(bool isCancel);
+  void CallBidAnim(bool isCancel) override;
   engine::Routine CallBidAnimIE_Normal();
   engine::Routine CallBidAnimIE_Spades();
   engine::Routine CallBidAnimIE_Part();
@@ -158,7 +164,7 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   Routine CallBidCoroutine() override { return callBidCoroutine_; }
 
   // The contract (all-pass rules), the declarer's lead and his trump choice.
-  void SelectTrumpSuit();
+  void SelectTrumpSuit() override;
   // The trump suit flies from the declarer's bubble to the table's emblem, which turns to it.
   void SelectTrumpSuitAnim(CardSuit trumpSuit);
   void ChooseBidMissType();

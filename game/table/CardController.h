@@ -32,6 +32,9 @@ class CardController : public KorvaneFrame::Tool::Singleton<CardController>, pub
   void GiveCardsEachPlayer() override;
   void GiveCardsOrderInHandLeft() override;
   void GiveCardsOrderInHandRight() override;
+  std::array<CardInstance*, 4> LeaveCards() override { return leaveCards; }
+  void SetLeaveCards(const std::array<CardInstance*, 4>& cards) override { leaveCards = cards; }
+  void SetAlreadyGiveCard(bool given) override { alreadyGiveCard = given; }
   void SortCardsOrdeInHandLeft(PlayerInfo* player);
   void SortCardsOrdeInHandRight(PlayerInfo* player);
   // Sorted copies of the array (present cards first, empty slots at the end); the array is not changed.
@@ -41,10 +44,10 @@ class CardController : public KorvaneFrame::Tool::Singleton<CardController>, pub
   // Renumbers every card from GameController::defaultSuitOrder, recomputes its
   // values under the trump, re-sorts and re-lays all hands.
   void UpdateCardInHandListIndex();
-  void ShowReallyCardFaceOnHand();
+  void ShowReallyCardFaceOnHand() override;
   void ShowReallyCardFaceOnHandWithAnime();
   // Renumbers CardList::InitialCardList under the running suit order and puts it in that order.
-  void ReSetInitCards();
+  void ReSetInitCards() override;
 
   // A new list of the present cards in order: of a list, the same cards; of a
   // hand or the kitty, its non-empty slots.

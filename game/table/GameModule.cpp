@@ -31,6 +31,7 @@
 #include "framework/ui/UiTemplateLoader.h"
 #include "framework/widgets/CanvasSize.h"
 #include "game/core/AutoPlay.h"
+#include "game/core/CancelManager.h"
 #include "game/core/CardInstance.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/GameConst.h"
@@ -41,6 +42,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/ISimpleAI.h"
 #include "game/core/PlayerController.h"
+#include "game/core/RoundScope.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardPosManager.h"
 #include "game/table/CardView.h"
@@ -137,7 +139,10 @@ void GameModule::onFirstFrame() {
     if (p) p->SetTransform();
   if (gameModeMask) gameModeMask->setActive(false);
   for (engine::Object* badge : playerBidObjList) badge->setActive(false);
-  if (GameData::isPlayingLastGame()) SetPlayerInitState();
+  if (GameData::isPlayingLastGame()) {
+    SetPlayerInitState();
+    DelayManager::DelayCallBack(0.02f, RoundScope::Bind([] { CancelManager::GetInstance()->LoadPlayerMove(); }));
+  }
   SetScoreText();
   SetSandBagText();
   UpdateHeadImage(0, TableLinks::headInfoManger().CurItemIndex());

@@ -104,7 +104,7 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   virtual void SetPlayerInitState();
   void SetScoreText() override;
   void SetTieColor() override;
-  virtual void SetShowBidBoard(bool showAnime, bool roundEnd);
+  void SetShowBidBoard(bool showAnime, bool roundEnd) override;
   void SetGameModeBtnState(bool interactable, bool showAnime) override;
   virtual void InitSandBagText();
   virtual void SetSandBagText();
@@ -124,6 +124,12 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   void UpdateBtnState() override;
   void ResetGameLogo(bool isCancel) override;
   void PlayLastGameInit() override;
+  // A resumed round's table, from the restored state (GameModuleResume.cpp).
+  void RestoreClosedHands(bool openPartnerHand) override;
+  void RestoreCurrentTrick() override;
+  void RestoreHumanHand() override;
+  void RestoreBidBubbles(bool allPlayers) override;
+  void RestoreKitty() override;
   void SetModePlayerRootPos(float posY);
   void CheckTrumpBroken();
   void ToAiTurn();

@@ -34,7 +34,10 @@ TEST(HeadlessRun, GoesFromTheStartSceneIntoGameAndWritesAScreenshot) {
     if (entry["service"] == "events") events.push_back(entry["operation"].get<std::string>());
     if (entry["service"] == "appAnalytics") checks += entry["result"] == "Available" ? 1 : 0;
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"build", "logEvent"}));
+  // A first start: the screen size, then the seven first settings.
+  EXPECT_EQ(events, (std::vector<std::string>{"build", "logEvent", "logEvent", "logEvent", "logEvent", "logEvent",
+                                              "logEvent", "logEvent", "logEvent"}));
+  EXPECT_TRUE(cap.contains("Switch_GameSpead"));
   EXPECT_EQ(checks, 1);
   SDL_Surface* img = IMG_Load(shot.c_str());
   ASSERT_NE(img, nullptr);

@@ -126,6 +126,10 @@ TEST_P(RestartFlow, TheNewMatchRunsToItsFirstTrickWithNothingOfTheOld) {
     }
     const int restartAt = static_cast<int>(log.entries().size());
     for (const char* dialog : RestartSequence::kInRoundDialogs) EXPECT_FALSE(shown(dialog)) << dialog;
+    // The confirmation itself lowers the stored resume flag: a kill before the
+    // new deal cannot resume the old round under the new rules.
+    EXPECT_EQ(eng.prefs().getInt(GameData::isTurnOverKey, 0), 1);
+    EXPECT_EQ(eng.prefs().getInt(GameData::isRoundOverKey, 0), 1);
 
     // Until the new deal nothing of the old round moves: no card, no bid, no play.
     auto still = [] {

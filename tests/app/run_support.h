@@ -53,7 +53,8 @@ inline void StartGame(engine::Engine& eng) {
 // the game deals a normal match at once, and no tip shows.
 inline void DeclineGuidedGame(const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir);
-  std::ofstream(dataDir / "prefs.json") << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1})";
+  std::ofstream(dataDir / "prefs.json")
+      << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1,"LastLoginTime_Quelt":"01/01/2026"})";
 }
 
 // Errors other than the status lines the game logs at error level on purpose

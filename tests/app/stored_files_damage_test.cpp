@@ -208,6 +208,47 @@ std::string History(const char* points = "6") {
          R"("nowATeamLastPoints":5,"nowBTeamLastPoints":9,"nowCTeamLastPoints":2,"nowDTeamLastPoints":0}]})";
 }
 
+// The snapshots of a Gommeli round at the human's first bid (the good settings'
+// mode), dealt in the deck's label order; "#" in place of the bid count.
+std::string Snapshots(const char* turnIndex = "0") {
+  std::string s =
+         R"({"cancelList":[{"cancelType":0,"leaveCardsIndexCardList":[48,49,50,51],"firstMovePlayerIndex":0,)"
+         R"("trumpBroken":false,"cardSuitThisTurn":0,"cardsInDropPoolIndexInCardsList":[-1,-1,-1],)"
+         R"("cardsInDropPoolPlayerIndex":[-1,-1,-1],"turnsCount":0,"maxCardNowIndexInCardsList":-1,)"
+         R"("nowMovePlayer":0,"hasPlaySBAnima":false,"defaultSuitOrder":[0,1,3,2],"trumpPlayerIndex":0,)"
+         R"("swapTimesDic":{"keys":[],"values":[]},"nowFinishedAnimaCards":0,"hasBeenPlaySBrokeEmotion":false,)"
+         R"("firstAchieveGoalBid":true,"cardIndex":0,"playerIndex":0,"isFirst":false,"isEndGiveCards":false,)"
+         R"("isEndBid":false,"turnIndex":0,"playerCallBidNum":[0,0,0],"getCardTrick":[0,0,0],)"
+         R"("playerIsPassBid":[false,false,false],"playerTrumpSuit":[0,0,0],"playerSeatNumber":[0,1,3],)"
+         R"("hasBeenDropCard":[false,false,false],"dropCardThisTurn":[-1,-1,-1,-1],"hasBeenCallBid":[false,false,)"
+         R"(false],"cardsInHandsPlayer1":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15],"cardsInHandsPlayer2":[16,17,18,19,)"
+         R"(20,21,22,23,24,25,26,27,28,29,30,31],"cardsInHandsPlayer3":[32,33,34,35,36,37,38,39,40,41,42,43,44,45,)"
+         R"(46,47],"cardsInHandsPlayer4":[],"legalCardSuitsPlayer1":[true,true,true,true],)"
+         R"("legalCardSuitsPlayer2":[true,true,true,true],"legalCardSuitsPlayer3":[true,true,true,true],)"
+         R"("legalCardSuitsPlayer4":[],"leaveCardSuitsPlayer1":[true,true,true,true],"leaveCardSuitsPlayer2":[true,)"
+         R"(true,true,true],"leaveCardSuitsPlayer3":[true,true,true,true],"leaveCardSuitsPlayer4":[],)"
+         R"("noLoseCardSuitsPlayer1":[true,true,true,true],"noLoseCardSuitsPlayer2":[true,true,true,true],)"
+         R"("noLoseCardSuitsPlayer3":[true,true,true,true],"noLoseCardSuitsPlayer4":[],"dropCardCountList":[0,0,0,)"
+         R"(0],"cardSuitsStatePlayer1":[true,true,true,true],"cardSuitsStatePlayer2":[true,true,true,true],)"
+         R"("cardSuitsStatePlayer3":[true,true,true,true],"cardSuitsStatePlayer4":[true,true,true,true]}]})";
+  const std::string at = "\"turnIndex\":0,";
+  return s.replace(s.find(at), at.size(), std::string("\"turnIndex\":") + turnIndex + ",");
+}
+
+// A resumed round writes its snapshots again as it goes on: the same decisions
+// with every card where it was.
+bool SameSnapshots(const std::string& good, const std::string& now) {
+  if (good == now) return true;
+  auto g = nlohmann::json::parse(good);
+  auto n = nlohmann::json::parse(now, nullptr, false);
+  if (!n.is_object() || !n.contains("cancelList") || n["cancelList"].size() != g["cancelList"].size()) return false;
+  for (size_t i = 0; i < g["cancelList"].size(); ++i)
+    for (const char* member : {"cancelType", "cardsInHandsPlayer1", "cardsInHandsPlayer2", "cardsInHandsPlayer3",
+                               "leaveCardsIndexCardList", "defaultSuitOrder"})
+      if (g["cancelList"][i][member] != n["cancelList"][i][member]) return false;
+  return true;
+}
+
 const std::vector<StoredFile>& Files() {
   static const std::vector<StoredFile> files = [] {
     const std::string bmp = "BM" + std::string(52, '\0');
@@ -228,6 +269,10 @@ const std::vector<StoredFile>& Files() {
         {"RoundInfo.json", Kind::Json, true, "RoundInfo.json", History(),
          R"({"PCeachRoundInfos":{},"SeachRoundInfos":[{"roundId":"0"}]})", History("#"), SameBytes,
          {Damage::Empty}, false},
+        // Read only while the resume flag is raised, which this row's prefs.json does.
+        {"PlayerMove.json", Kind::Json, true, "PlayerMove.json", Snapshots(),
+         R"({"cancelList":[{"cancelType":"0","turnIndex":[]}]})", Snapshots("#"), SameSnapshots, {Damage::Empty},
+         false},
         // The extreme number goes into a count, a score or the average.
         {"NormalData.xml", Kind::Xml, true, "NormalData.xml", Statistics('n', "NormalData", true, true),
          StatisticsOfWrongTypes("NormalData"), Statistics('n', "NormalData", true, true, "GamePlay"), SameBytes},
@@ -520,6 +565,12 @@ class StoredFileDamage : public ::testing::TestWithParam<Case> {
   }
   void PlantGood() {
     for (const auto& f : Files()) std::ofstream(data_ / f.name, std::ios::binary) << f.good;
+    // The snapshots are read only with the resume flag raised.
+    if (std::string(Files()[GetParam().file].name) == "PlayerMove.json") {
+      std::string prefs = Files()[0].good;
+      prefs.insert(1, R"("IsThisTurnOver_Key_0":0,)");
+      std::ofstream(data_ / "prefs.json", std::ios::binary) << prefs;
+    }
   }
   fs::path dir_, data_;
 };

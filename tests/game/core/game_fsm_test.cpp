@@ -93,7 +93,7 @@ struct FirstCardAI : ISimpleAI {
 };
 
 engine::EngineConfig Stepped() {
-  engine::EngineConfig c;
+  engine::EngineConfig c = InDir(FreshDir("flow"));
   c.fixedStep = 0.05f;
   return c;
 }
@@ -278,6 +278,12 @@ TEST_F(FlowTest, ADealRunsInOrderAndKillsWhatWasPending) {
 }
 
 TEST_F(FlowTest, AResumedRoundIsRestoredInsteadOfDealt) {
+  // The round's first snapshot, as the human's bid dialog writes it.
+  Seat(GameConst::gameMode);
+  CancelInit bid;
+  bid.cancelType = CancelType::CallBid;
+  bid.SetPro();
+  CancelManager::GetInstance()->AddItem(bid, true);
   GameData::isPlayingLastGame(true);
   log.clear();
   fsm->GameStartEnter(nullptr);
@@ -285,6 +291,18 @@ TEST_F(FlowTest, AResumedRoundIsRestoredInsteadOfDealt) {
   EXPECT_EQ(tail, (Log{"SetXYA", "PlayLastGameInit", "PlayLastGameProgress"}));
   EXPECT_EQ(std::count(log.begin(), log.end(), "GiveCardsEachPlayer"), 0);
   EXPECT_FALSE(GC().roundEnd()) << "the deal continues the match";
+  EXPECT_TRUE(GameData::isPlayingLastGame());
+}
+
+// The resume flag without snapshots to resume: the flag is lowered and the round dealt.
+TEST_F(FlowTest, ARoundWithoutSnapshotsToResumeIsDealt) {
+  GameData::isPlayingLastGame(true);
+  log.clear();
+  fsm->GameStartEnter(nullptr);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "PlayLastGameInit"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "GiveCardsEachPlayer"), 1);
+  EXPECT_FALSE(GameData::isPlayingLastGame());
+  EXPECT_EQ(engine.prefs().getInt(GameData::isTurnOverKey, 0), 1);
 }
 
 TEST_F(FlowTest, TheHumansTurnSetsUpHisLegalCardsAndASnapshot) {
