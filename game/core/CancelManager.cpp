@@ -54,7 +54,11 @@ std::string CancelManager::ToJson() const {
   return j.dump();
 }
 
-void CancelManager::SavePlayerMove() { WriteToFile(ToJson()); }
+void CancelManager::SavePlayerMove() {
+  // Without a data directory (model-only runs) there is nowhere to write: skip building the text.
+  if (FilePath().empty()) return;
+  WriteToFile(ToJson());
+}
 
 void CancelManager::WriteToFile(const std::string& text) {
   const auto path = FilePath();
