@@ -84,8 +84,6 @@ class GuideManager {
  private:
   static bool AtStep(int step);
   static void OpenStep(bool due, const char* moduleName, bool onGuideCanvas);
-  static bool TipWindowOpen();
-  static bool ShowsWithItsWindow(GuideTipType tipType);
 };
 
 }  // namespace Korvane::Quelt

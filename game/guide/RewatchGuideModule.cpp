@@ -1,0 +1,47 @@
+#include "game/guide/RewatchGuideModule.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/guide/GuideManager.h"
+#include "game/table/GameModule.h"
+
+namespace Korvane::Quelt {
+
+namespace {
+void PlayOpenView() {
+  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
+}
+}  // namespace
+
+void RewatchGuideModule::Register() {
+  RegisterType<RewatchGuideModule>("RewatchGuideModule");
+  engine::ComponentRegistry::addMethod("RewatchGuideModule", "OnYesBtnClick", &RewatchGuideModule::OnYesBtnClick);
+  engine::ComponentRegistry::addMethod("RewatchGuideModule", "OnNOBtnClick", &RewatchGuideModule::OnNOBtnClick);
+}
+
+void RewatchGuideModule::OpenModuleView() {
+  answered_ = false;
+  PlayOpenView();
+  UIModuleBase::OpenModuleView();
+}
+
+void RewatchGuideModule::OnNOBtnClick() {
+  if (answered_) return;
+  answered_ = true;
+  PlayOpenView();
+  GuideWindow::Hide(this);
+}
+
+void RewatchGuideModule::CloseThisView() { OnNOBtnClick(); }
+
+void RewatchGuideModule::OnYesBtnClick() {
+  GameModule* table = gameModule();
+  if (answered_ || !table || !table->isCanChangeMode) return;
+  answered_ = true;
+  GuideWindow::Hide(this);
+  GuideManager::ReStartPlayGuide();
+  if (auto* settings = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("SettingModule")) settings->CloseThisView();
+}
+
+}  // namespace Korvane::Quelt
