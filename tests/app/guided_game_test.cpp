@@ -1,10 +1,11 @@
 // A new player's first start, from a fresh data directory, played by taps as a
 // finger would play it: the entrance question (Yes), the first bid under the
 // spotlight, the trump, the six explaining windows in their order, the cards,
-// and the score sheet that ends the guided game. The guided game is then
-// replayed in the same run (the replay's state, as the settings' tutorial
-// button leaves it) with every window touched twice and the back key pressed on
-// the spotlight, and the match after it is dealt as a normal one.
+// and the score sheet that ends the guided game. In the normal match after it,
+// the settings' tutorial button replays the guided game in the same run (from
+// the first bid, every tip available, the skip button up), with every window
+// touched twice and the back key pressed on the spotlight; the match after the
+// replay is dealt as a normal one, and the back key offers to quit again.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -123,6 +124,23 @@ class GuidedRun {
     return g;
   }
 
+  // Once the table's mode actions are usable, the settings' tutorial button and
+  // the replay's Yes; then steps until the guided game's bid dialog is up.
+  bool ReplayFromTheSettings(int frames) {
+    auto* table = dynamic_cast<GameModule*>(UI().FindModule("GameModule"));
+    int f = 0;
+    for (; f < frames && !table->isCanChangeMode; ++f) eng_.step();
+    engine::InputInjector(eng_).tap(table->FindWidget("SettingBtn#")->object());
+    for (; f < frames && !Up("SettingModule"); ++f) eng_.step();
+    if (!Up("SettingModule")) return false;
+    engine::InputInjector(eng_).tap(UI().FindModule("SettingModule")->object()->findDeep("TutorialBtn"));
+    for (; f < frames && !Up("RewatchGuideModule"); ++f) eng_.step();
+    if (!Up("RewatchGuideModule")) return false;
+    engine::InputInjector(eng_).tap(UI().FindModule("RewatchGuideModule")->object()->findDeep("YesBtn"));
+    for (; f < frames && !Up("SkipBtnModule"); ++f) eng_.step();
+    return Up("SkipBtnModule") != nullptr;
+  }
+
   // Taps the score sheet's Continue and steps until the next match's hands are dealt.
   std::set<std::string> NextDeal(int frames) {
     auto* sheet = UI().FindModule("PointModule");
@@ -215,9 +233,18 @@ TEST(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
     EXPECT_EQ(GuideManager::playGuideStepIndex, 2);
     EXPECT_TRUE(GuideManager::shouldShowTipGuide);
 
-    // The replay from the first bid, every window touched twice.
-    GuideManager::ReStartPlayGuide();
+    // The next match is a normal one: once its bidding has begun, the settings'
+    // tutorial button and Yes replay the guided game from the first bid, every
+    // tip available again, and the skip button comes with its deal.
     run.NextDeal(1200);
+    ASSERT_TRUE(run.ReplayFromTheSettings(1200));
+    EXPECT_TRUE(GuideManager::shouldShowPlayGuide);
+    EXPECT_EQ(GuideManager::playGuideStepIndex, 2);
+    for (int t = 0; t < GuideManager::kTipCount; ++t)
+      EXPECT_TRUE(GuideManager::ShouldShowThisTipGuide(static_cast<GuideTipType>(t))) << t;
+    EXPECT_NE(Up("SkipBtnModule"), nullptr);
+
+    // The replay, every window touched twice.
     const Game replay = run.PlayGuidedGame(true, 9000);
     EXPECT_EQ(replay.windows, kSteps2To9) << "no entrance in a replay";
     EXPECT_EQ(replay.stepsAfter, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10})) << "one step per window";
@@ -233,6 +260,12 @@ TEST(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
     for (const char* name : CardList::GuideCardStr[0]) tutorial.insert(name);
     EXPECT_NE(hand, tutorial);
     EXPECT_EQ(UI().FindModule("PlayGuide_FirstBid")->myUIView->isVisible(), false);
+
+    // With the guided game over, the back key offers to quit again.
+    EXPECT_EQ(Up("SkipBtnModule"), nullptr);
+    engine::InputInjector(eng).key(engine::Key::Back);
+    for (int f = 0; f < 60; ++f) eng.step();
+    EXPECT_NE(Up("QuitGameModule"), nullptr);
   }
   engine::Log::setConsole(true);
   EXPECT_EQ(UnexpectedErrors(log), 0);
