@@ -5,6 +5,8 @@
 #include "game/guide/EntrancePlayGuideModule.h"
 #include "game/guide/EventPenetrate.h"
 #include "game/guide/GuideMask.h"
+#include "game/guide/LongTipPlayGuideModule.h"
+#include "game/guide/PlayGuide_GameBtn.h"
 #include "game/guide/PlayGuide_FirstBid.h"
 #include "game/guide/PlayGuide_ForeCards.h"
 #include "game/guide/PlayGuide_SelectTrump.h"
@@ -29,6 +31,8 @@ void GuideComponents::Register() {
   SkipBtnModule::Register();
   SkipGuideModule::Register();
   RewatchGuideModule::Register();
+  LongTipPlayGuideModule::Register();
+  PlayGuide_GameBtn::Register();
 }
 
 void GuideComponents::AddGuideMask(engine::Object* guideCanvas) {

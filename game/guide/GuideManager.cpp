@@ -7,7 +7,9 @@
 #include "framework/ui/UIManager.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameData.h"
+#include "game/guide/LongTipPlayGuideModule.h"
 #include "game/guide/PlayGuide_ForeCards.h"
+#include "game/guide/PlayGuide_GameBtn.h"
 #include "game/guide/TipPlayGuideModule.h"
 
 namespace Korvane::Quelt {
@@ -166,6 +168,31 @@ void GuideManager::ShowPlayGuide_SpecialTip_ForeCards(GuideTipType tipType) {
   SetHasShowThisTip(tipType);
 }
 
-void GuideManager::CloseShowGuideTip() { UIManager::GetInstance()->CloseModule("PlayGuideModule_LongTip"); }
+template <class... Suits>
+static void ShowLongTip(GuideTipType tipType, Suits... suits) {
+  if (!GuideManager::ShouldShowThisTipGuide(tipType)) return;
+  auto* ui = UIManager::GetInstance();
+  ui->LoadModule(LongTipPlayGuideModule::kModuleName, CanvasType::UICanvas);
+  if (auto* window = dynamic_cast<LongTipPlayGuideModule*>(ui->FindModule(LongTipPlayGuideModule::kModuleName)))
+    window->SetGuideText(GuideManager::TipName(tipType), suits...);
+  GuideManager::SetHasShowThisTip(tipType);
+}
+
+void GuideManager::ShowPlayGuide_LongTip(GuideTipType tipType, CardSuit cardSuit) { ShowLongTip(tipType, cardSuit); }
+void GuideManager::ShowPlayGuide_LongTip(GuideTipType tipType, CardSuit cardSuit0, CardSuit cardSuit1) {
+  ShowLongTip(tipType, cardSuit0, cardSuit1);
+}
+
+bool GuideManager::IsGameBtnGuide(GuideTipType tipType) {
+  return !shouldShowPlayGuide && !TipPlayGuideModule::tipGuideShowing && !prefs().hasKey(GetTipGuideKey(tipType));
+}
+
+void GuideManager::ShowPlayGuide_GameBtn() {
+  UIManager::GetInstance()->LoadModule(PlayGuide_GameBtn::kModuleName, CanvasType::GuideCanvas);
+}
+
+void GuideManager::HasShowGameBtnGuide() { SetHasShowThisTip(GuideTipType::GameBtnGuide); }
+
+void GuideManager::CloseShowGuideTip() { UIManager::GetInstance()->CloseModule(LongTipPlayGuideModule::kModuleName); }
 
 }  // namespace Korvane::Quelt

@@ -2,10 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LanguageService.h"
@@ -35,7 +33,7 @@ void PlayGuide_ForeCards::OpenModuleView() {
   pointerTask_.Stop();
   pointer.Kill();
   if (arrowAnimSeq) arrowAnimSeq->kill();
-  ShowPointers(false);
+  GuideWindow::EnableImages({fingerWidget, ringWidget, arrowWiget}, false);
 
   KorvaneFrame::UI::UIWidget* area = FindWidget("LeaveCardsArea#");
   float handWidth = 0.f;
@@ -48,20 +46,10 @@ void PlayGuide_ForeCards::OpenModuleView() {
   pointerTask_ = DelayManager::DelayCallBack(kPointerDelay, [this] { StartPointers(); }, {object()});
 }
 
-void PlayGuide_ForeCards::ShowPointers(bool on) {
-  for (KorvaneFrame::UI::UIWidget* w : {fingerWidget, ringWidget, arrowWiget})
-    if (engine::Image* image = w ? w->image() : nullptr) image->setEnabled(on);
-}
-
 void PlayGuide_ForeCards::StartPointers() {
-  ShowPointers(true);
+  GuideWindow::EnableImages({fingerWidget, ringWidget, arrowWiget}, true);
   pointer.Start(fingerWidget->object(), ringWidget->object(), true, true);
-  if (auto* arrow = arrowWiget->rectTransform()) {
-    arrowAnimSeq = engine::UiTweens::anchorPosY(arrow, kArrowBobY, kArrowBobTime)
-                       ->setLoops(-1, engine::LoopType::Yoyo)
-                       ->setUpdate(true)
-                       ->setTarget(arrowWiget->object());
-  }
+  arrowAnimSeq = GuideWindow::BobArrow(arrowWiget, kArrowBobY, kArrowBobTime);
 }
 
 void PlayGuide_ForeCards::SetGuideText(const std::string& tipsKey) {

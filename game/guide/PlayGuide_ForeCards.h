@@ -60,7 +60,6 @@ class PlayGuide_ForeCards : public KorvaneFrame::UI::UIModuleBase {
 
  private:
   GameModule* gameModule() { return GuideWindow::Table(_gameModule); }
-  void ShowPointers(bool on);
   void StartPointers();
 
   engine::WeakRef<GameModule> _gameModule;

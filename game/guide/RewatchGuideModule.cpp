@@ -1,18 +1,11 @@
 #include "game/guide/RewatchGuideModule.h"
 
 #include "engine/ui/ComponentRegistry.h"
-#include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/table/GameModule.h"
 
 namespace Korvane::Quelt {
-
-namespace {
-void PlayOpenView() {
-  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
-}
-}  // namespace
 
 void RewatchGuideModule::Register() {
   RegisterType<RewatchGuideModule>("RewatchGuideModule");
@@ -22,14 +15,14 @@ void RewatchGuideModule::Register() {
 
 void RewatchGuideModule::OpenModuleView() {
   answered_ = false;
-  PlayOpenView();
+  GuideWindow::PlayOpenView();
   UIModuleBase::OpenModuleView();
 }
 
 void RewatchGuideModule::OnNOBtnClick() {
   if (answered_) return;
   answered_ = true;
-  PlayOpenView();
+  GuideWindow::PlayOpenView();
   GuideWindow::Hide(this);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/GameTypes.h"
 #include "game/guide/GuideManager.h"
@@ -14,12 +13,6 @@
 #include "game/table/RestartSequence.h"
 
 namespace Korvane::Quelt {
-
-namespace {
-void PlayOpenView() {
-  if (SoundManager::instance) SoundManager::instance->PlaySound(SoundType::OpenView);
-}
-}  // namespace
 
 void SkipGuideModule::Register() {
   RegisterType<SkipGuideModule>("SkipGuideModule");
@@ -37,7 +30,7 @@ void SkipGuideModule::OpenModuleView() {
   // A fade of the last answer still running must not switch this opening off.
   ++fadeGeneration_;
   if (maskFade_) maskFade_->kill();
-  PlayOpenView();
+  GuideWindow::PlayOpenView();
   if (bgMask) bgMask->setColor({0.f, 0.f, 0.f, kMaskAlpha});
   UIModuleBase::OpenModuleView();
 }
@@ -59,7 +52,7 @@ void SkipGuideModule::FadeOut(float seconds) {
 void SkipGuideModule::OnNOBtnClick() {
   if (answered_) return;
   answered_ = true;
-  PlayOpenView();
+  GuideWindow::PlayOpenView();
   FadeOut(kNoFadeTime);
 }
 
@@ -83,7 +76,7 @@ void SkipGuideModule::OnYesBtnClick() {
   plan.closeInRoundDialogs = false;
   plan.afterInterstitial = [this] {
     GuideWindow::Hide(this);
-    PlayOpenView();
+    GuideWindow::PlayOpenView();
     GuideManager::ClosePlayGuide(false);
   };
   plan.beforeStop = [this] {

@@ -31,14 +31,7 @@ void TipPlayGuideModule::OpenModuleView() {
   fingerWidget = FindWidget("FingerImage#");
   ringWidget = FindWidget("RingImage#");
   guideContentText = FindWidget("ContentText#")->text();
-  if (!listening_) {
-    listening_ = true;
-    engine::WeakRef<TipPlayGuideModule> self = weakAs(this);
-    if (engine::Button* bg = FindWidget("BGBtn#")->button())
-      bg->onClick().addListener([self] {
-        if (TipPlayGuideModule* tip = self.get()) tip->OnBGClick();
-      });
-  }
+  GuideWindow::ListenOnce(this, listening_, "BGBtn#", &TipPlayGuideModule::OnBGClick);
   Utils::SetParentKeepingPlace(fingerWidget->object(), object());
   pointer.Start(fingerWidget->object(), ringWidget->object(), true, true);
 }

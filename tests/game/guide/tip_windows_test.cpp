@@ -4,7 +4,8 @@
 // hands the step back when it is closed, once, however many touches and back
 // keys reach it; the table-cards window lets touches through only over the
 // cards and sets its spotlight up again when a replay makes it due once more;
-// auto-play answers both windows through their buttons.
+// auto-play answers both windows through their buttons. The long tip and the
+// spotlight on the table's top buttons, which nothing opens yet, work alone.
 #include "game/guide/GuideFixture.h"
 
 #include <functional>
@@ -72,9 +73,8 @@ TEST_F(TipWindows, TheSpadesScoringTipHoldsTheRoundCompleteBannerUntilClosed) {
 }
 
 TEST_F(TipWindows, TheFirstSpadesTipHoldsTheBiddingAndThenGivesTheModeActionsBack) {
-  Deal(GameMode::Spades, 0);
-  // The human bids nil, whose own tip is not due.
-  GuideManager::SetHasShowThisTip(GuideTipType::SpadesSelectNil);
+  driveHuman = false;
+  Deal(GameMode::Spades, 1);
   table->SetGameModeBtnState(false, false);
   Anim().CallBidAnim();
   ASSERT_TRUE(StepUntil([this] { return Window(TipPlayGuideModule::kModuleName) != nullptr; }, 120));
@@ -88,12 +88,14 @@ TEST_F(TipWindows, TheFirstSpadesTipHoldsTheBiddingAndThenGivesTheModeActionsBac
   const auto bidding = Anim().CallBidCoroutine();
   EXPECT_TRUE(table->isCanChangeMode);
   EXPECT_EQ(eng().time().timeScale(), 1.f);
-  ASSERT_TRUE(StepUntil([this] { return !BiddingRunning(); }, 3000));
-  EXPECT_EQ(Anim().CallBidCoroutine(), bidding) << "one bidding routine, started once";
-  EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3}));
+  // The three computers bid in turn, then the human's dialog waits: one routine, started once.
+  ASSERT_TRUE(StepUntil([this] { return OpenDialog("BidModule_Spades") != nullptr; }, 600));
+  EXPECT_EQ(Anim().CallBidCoroutine(), bidding);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
 
   // The next Spades bidding starts at once.
-  Deal(GameMode::Spades, 0);
+  StopBidding();
+  Deal(GameMode::Spades, 1);
   Anim().CallBidAnim();
   EXPECT_TRUE(BiddingRunning());
 }
@@ -155,4 +157,34 @@ TEST_F(TipWindows, AutoPlayPutsTheWindowsAwayThroughTheirButtons) {
   ASSERT_TRUE(StepUntil([this] { return Window("PlayGuide_ForeCards") != nullptr; }, 120));
   EXPECT_TRUE(StepUntil([this] { return BiddingRunning(); }, 60));
   EXPECT_EQ(mask->ev, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The two windows nothing in the flow opens yet
+
+TEST_F(TipWindows, TheLongTipLeavesTheGameRunningAndGoesWithTheHumansCard) {
+  GuideManager::ShowPlayGuide_LongTip(GuideTipType::FollowTrumpSuit, CardSuit::Heart, CardSuit::Spade);
+  Seconds(0.5f);
+  ASSERT_NE(Window("PlayGuideModule_LongTip"), nullptr);
+  EXPECT_EQ(eng().time().timeScale(), 1.f);
+  EXPECT_TRUE(Prefs().hasKey(GuideManager::GetTipGuideKey(GuideTipType::FollowTrumpSuit)));
+  EXPECT_TRUE(GuideManager::ShouldShowThisTipGuide(GuideTipType::DropBiggerCard)) << "it does not hold the tips back";
+  GuideManager::CloseShowGuideTip();
+  Seconds(0.5f);
+  EXPECT_FALSE(Shown("PlayGuideModule_LongTip"));
+}
+
+TEST_F(TipWindows, TheGameButtonSpotlightMovesFromTheModeButtonToTheSettingsAndThenDeals) {
+  Deal(GameMode::Normal, 0);
+  ASSERT_TRUE(GuideManager::IsGameBtnGuide(GuideTipType::GameBtnGuide));
+  GuideManager::ShowPlayGuide_GameBtn();
+  for (const char* target : {"GameMode#", "SettingBtn#"}) {
+    SCOPED_TRACE(target);
+    ASSERT_TRUE(StepUntil([this] { return Window("PlayGuide_GameBtn") && mask->ev && !mask->ShowTween; }, 120));
+    EXPECT_EQ(mask->ev->target(), W(target)->object());
+    Tap("NextBtn#");
+  }
+  EXPECT_EQ(mask->ev, nullptr);
+  EXPECT_FALSE(GuideManager::IsGameBtnGuide(GuideTipType::GameBtnGuide));
+  EXPECT_TRUE(StepUntil([this] { return BiddingRunning(); }, 900)) << "its close starts the deal";
 }
