@@ -5,7 +5,8 @@
 // the settings' tutorial button replays the guided game in the same run (from
 // the first bid, every tip available, the skip button up), with every window
 // touched twice and the back key pressed on the spotlight; the match after the
-// replay is dealt as a normal one, and the back key offers to quit again.
+// replay is dealt as a normal one, and the back key offers to quit again. A
+// second start skips the guided game from its first bid's spotlight.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "game/bidding/SelectTrumpSuitModule.h"
 #include "game/core/CardInstance.h"
 #include "game/core/CardList.h"
+#include "game/core/GameConstThisGame.h"
 #include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
 #include "game/core/PlayerController.h"
@@ -266,6 +268,50 @@ TEST(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
     engine::InputInjector(eng).key(engine::Key::Back);
     for (int f = 0; f < 60; ++f) eng.step();
     EXPECT_NE(Up("QuitGameModule"), nullptr);
+  }
+  engine::Log::setConsole(true);
+  EXPECT_EQ(UnexpectedErrors(log), 0);
+  fs::remove_all(dir);
+}
+
+// The skip from the first bid's spotlight: the question's Yes takes down the
+// bid dialog, its window and the spotlight, and deals an ordinary Normal match
+// at Junior; the back key then offers to quit.
+TEST(GuidedGame, ASkipFromTheFirstBidDealsANormalMatchAtJunior) {
+  const fs::path dir = fs::temp_directory_path() / ("quelt_skip_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  engine::Log::Capture log;
+  engine::Log::setConsole(false);
+  {
+    engine::Engine eng(HeadlessGameConfig(dir, 4));
+    StartGame(eng);
+    auto stepUntil = [&eng](auto done, int frames) {
+      for (int f = 0; f < frames && !done(); ++f) eng.step();
+      return done();
+    };
+    ASSERT_TRUE(stepUntil([] { return GameFSM::instance && Up("PlayGuideModule_Entrance"); }, 1200));
+    engine::InputInjector(eng).tap(UI().FindModule("PlayGuideModule_Entrance")->FindWidget("Yes#")->object());
+    ASSERT_TRUE(stepUntil([] { return Up("PlayGuide_FirstBid") && GuideMask::Instance->ev && !GuideMask::Instance->ShowTween; }, 1200));
+
+    engine::InputInjector(eng).tap(UI().FindModule("SkipBtnModule")->object()->find("SkipBtn"));
+    ASSERT_TRUE(stepUntil([] { return Up("SkipGuideModule") != nullptr; }, 60)) << "the skip button reaches over the spotlight";
+    engine::InputInjector(eng).tap(UI().FindModule("SkipGuideModule")->object()->find("Panel/YesBtn"));
+    EXPECT_EQ(GuideMask::Instance->ev, nullptr);
+    EXPECT_FALSE(GuideManager::shouldShowPlayGuide);
+    ASSERT_TRUE(stepUntil([] { return GameFSM::instance->stateName == "gameModeChange"; }, 120));
+    ASSERT_TRUE(stepUntil([] { return GameFSM::instance->stateName == "chooseBid"; }, 120));
+    eng.step();
+    EXPECT_EQ(HumanHand().size(), 13u);
+    std::set<std::string> tutorial;
+    for (const char* name : CardList::GuideCardStr[0]) tutorial.insert(name);
+    EXPECT_NE(HumanHand(), tutorial) << "an ordinary deal";
+    EXPECT_EQ(GameConstThisGame::gameMode, GameMode::Normal);
+    EXPECT_EQ(GameConstThisGame::aiTpye, AiTpye::Junior);
+    for (const char* gone : {"PlayGuide_FirstBid", "BidModule_Normal", "SkipBtnModule", "SkipGuideModule"})
+      EXPECT_EQ(Up(gone), nullptr) << gone;
+
+    engine::InputInjector(eng).key(engine::Key::Back);
+    EXPECT_TRUE(stepUntil([] { return Up("QuitGameModule") != nullptr; }, 60));
   }
   engine::Log::setConsole(true);
   EXPECT_EQ(UnexpectedErrors(log), 0);
