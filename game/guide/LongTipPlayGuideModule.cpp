@@ -21,7 +21,8 @@ std::string LongTipPlayGuideModule::GetSuitStr(CardSuit cardSuit) { return TipsM
 
 void LongTipPlayGuideModule::SetText(const std::string& tipsKey, std::initializer_list<std::string> symbols) {
   if (!guideContentText) return;
-  guideContentText->setText(TipsManager::Format(LanguageService::Instance()->GetStringByKey(tipsKey, "Not Found"), symbols));
+  const std::string format = LanguageService::Instance()->GetStringByKey(tipsKey, "Not Found");
+  guideContentText->setText(TipsManager::Format(format, symbols));
 }
 
 void LongTipPlayGuideModule::SetGuideText(const std::string& tipsKey, CardSuit cardSuit) {

@@ -34,7 +34,9 @@ void RewatchGuideModule::OnYesBtnClick() {
   answered_ = true;
   GuideWindow::Hide(this);
   GuideManager::ReStartPlayGuide();
-  if (auto* settings = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("SettingModule")) settings->CloseThisView();
+  // Its close restarts the match as the guided game, now that the guide is armed again.
+  if (auto* settings = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("SettingModule"))
+    settings->CloseThisView();
 }
 
 }  // namespace Korvane::Quelt

@@ -37,8 +37,12 @@ struct Skip : GuideTest {
     table->SetGameModeBtnState(true, false);
     eng().step();
   }
-  void TapSkipButton() { engine::InputInjector(eng()).tap(ui().FindModule("SkipBtnModule")->object()->find("SkipBtn")); }
-  engine::Object* Question(const char* button) { return ui().FindModule("SkipGuideModule")->object()->find("Panel/" + std::string(button)); }
+  void TapSkipButton() {
+    engine::InputInjector(eng()).tap(ui().FindModule("SkipBtnModule")->object()->find("SkipBtn"));
+  }
+  engine::Object* Question(const char* button) {
+    return ui().FindModule("SkipGuideModule")->object()->find("Panel/" + std::string(button));
+  }
   void Answer(const char* button) { engine::InputInjector(eng()).tap(Question(button)); }
   bool StackEmpty() { return UIViewController::Instance()->currentPresendingViewStack.empty(); }
 };
@@ -65,7 +69,8 @@ TEST_P(SkipOver, YesEndsTheGuidedGameAndDealsANormalMatchAtJunior) {
   if (std::string(window) == TipPlayGuideModule::kModuleName) Shoot("guide/tip_window.png");
 
   TapSkipButton();
-  ASSERT_TRUE(StepUntil([this] { return Window("SkipGuideModule") != nullptr; }, 60)) << "the question opens at time scale 0";
+  ASSERT_TRUE(StepUntil([this] { return Window("SkipGuideModule") != nullptr; }, 60))
+      << "the question opens at time scale 0";
   if (h.quickGame) Shoot("guide/skip_question.png");
   Answer("YesBtn");
   EXPECT_FALSE(Shown(window));
