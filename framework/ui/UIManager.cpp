@@ -70,7 +70,7 @@ void UIManager::OpenModule(const std::string& moduleName) {
   o->setActive(true);
   o->setAsLastSibling();
   module->OpenModuleView();
-  if (!IsExpected(moduleName))
+  if (!IsExpected(moduleName) && !module->StaysOffViewStack())
     if (auto* controller = Korvane::Quelt::UIViewController::Instance()) controller->PushView(module);
 }
 

@@ -5,7 +5,8 @@
 // the object pool (the template the asset path table names) and are never
 // destroyed; a second load of a name only opens the one instance again.
 // Opening pushes the module on the view stack unless it is one of the nine
-// unstacked names of expectModuleName.
+// unstacked names of expectModuleName or stays off the stack by its own choice
+// (UIModuleBase::StaysOffViewStack).
 #include <string>
 #include <unordered_map>
 #include <vector>

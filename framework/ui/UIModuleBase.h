@@ -41,6 +41,9 @@ class UIModuleBase : public engine::Component {
   virtual void CloseThisView() {}
   // Hides the module (its view, or by deactivation) and pops the top of the view stack.
   virtual void CloseModuleViewAnime();
+  // A control that floats over the game rather than a dialog: opening it puts
+  // nothing on the view stack, so the back key never reaches it.
+  virtual bool StaysOffViewStack() const { return false; }
 
   // Hidden and transparent now; one frame later opaque and animating in.
   void OpenView(engine::View* view);

@@ -28,12 +28,7 @@ void EntrancePlayGuideModule::Register() {
   engine::ComponentRegistry::addMethod("EntrancePlayGuideModule", "OnNoClick", &EntrancePlayGuideModule::OnNoClick);
 }
 
-GameModule* EntrancePlayGuideModule::gameModule() {
-  if (!_gameModule.get())
-    if (auto* table = dynamic_cast<GameModule*>(UIManager::GetInstance()->FindModule("GameModule")))
-      _gameModule = table->weakAs(table);
-  return _gameModule.get();
-}
+GameModule* EntrancePlayGuideModule::gameModule() { return GuideWindow::Table(_gameModule); }
 
 void EntrancePlayGuideModule::onEnable() {
   answered_ = false;

@@ -3,17 +3,14 @@
 #include <array>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Object.h"
 #include "engine/core/StaticResets.h"
-#include "engine/ui/Text.h"
-#include "engine/view/View.h"
-#include "framework/localization/LanguageService.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/UIModuleBase.h"
-#include "framework/ui/UIWidget.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameData.h"
-#include "game/guide/TipsManager.h"
+#include "game/guide/LongTipPlayGuideModule.h"
+#include "game/guide/PlayGuide_ForeCards.h"
+#include "game/guide/PlayGuide_GameBtn.h"
+#include "game/guide/TipPlayGuideModule.h"
 
 namespace Korvane::Quelt {
 
@@ -30,19 +27,6 @@ constexpr std::array<const char*, GuideManager::kTipCount> kTipNames = {
     "FollowSampleSuit", "BiggerSampleSuit", "FollowTrumpSuit",    "BiggerTrumpSuit",   "DropBiggerCard",
     "ForeLeaveCards",   "FirstSpadesMode",  "SpadesScore",        "SpadesSelectNil",   "FixedModePoints",
     "FixedSwapHandCards", "PartOpenHandCards", "GameBtnGuide",    "FirstNilBusted"};
-
-constexpr const char* kTipWindow = "PlayGuideModule_Tip";
-constexpr const char* kForeCardsWindow = "PlayGuide_ForeCards";
-
-// The text of the tip in its window's "ContentText#", {0} filled with extraInfo.
-void SetWindowText(const char* moduleName, GuideTipType tipType, const std::string& extraInfo) {
-  KorvaneFrame::UI::UIModuleBase* window = UIManager::GetInstance()->FindModule(moduleName);
-  if (!window) return;
-  engine::Text* text = window->FindWidget("ContentText#")->text();
-  if (!text) return;
-  const std::string format = LanguageService::Instance()->GetStringByKey(GuideManager::TipName(tipType), "Not Found");
-  text->setText(extraInfo.empty() ? format : TipsManager::Format(format, {extraInfo}));
-}
 
 }  // namespace
 
@@ -160,42 +144,55 @@ void GuideManager::CheckGuideTip() {
   prefs().deleteKey(GameData::playTipGuideKey);
 }
 
-// The tip window is up: loaded, active and not hidden.
-bool GuideManager::TipWindowOpen() {
-  KorvaneFrame::UI::UIModuleBase* window = UIManager::GetInstance()->FindModule(kTipWindow);
-  if (!window || !window->object()->activeInHierarchy()) return false;
-  return !window->myUIView || window->myUIView->isVisible();
-}
-
-// The tips whose window, on its close, starts what was held back for it (the
-// bidding, the round-complete banner). Those windows are not built yet, so these
-// tips wait, unshown, for them: offered now they would stop the game for good.
-bool GuideManager::ShowsWithItsWindow(GuideTipType tipType) {
-  return tipType == GuideTipType::ForeLeaveCards || tipType == GuideTipType::FirstSpadesMode ||
-         tipType == GuideTipType::SpadesScore;
-}
-
 bool GuideManager::ShouldShowThisTipGuide(GuideTipType tipType) {
-  if (ShowsWithItsWindow(tipType)) return false;
-  return !TipWindowOpen() && shouldShowTipGuide && !prefs().hasKey(GetTipGuideKey(tipType));
+  return !TipPlayGuideModule::tipGuideShowing && shouldShowTipGuide && !prefs().hasKey(GetTipGuideKey(tipType));
 }
 
 void GuideManager::ShowPlayGuide_Tip(GuideTipType tipType, const std::string& extraInfo) {
   CheckGuideTip();
   if (!ShouldShowThisTipGuide(tipType)) return;
-  UIManager::GetInstance()->LoadModule(kTipWindow, CanvasType::UICanvas);
-  SetWindowText(kTipWindow, tipType, extraInfo);
+  auto* ui = UIManager::GetInstance();
+  ui->LoadModule(TipPlayGuideModule::kModuleName, CanvasType::UICanvas);
+  if (auto* window = dynamic_cast<TipPlayGuideModule*>(ui->FindModule(TipPlayGuideModule::kModuleName)))
+    window->SetGuideText(tipType, extraInfo);
   SetHasShowThisTip(tipType);
 }
 
 void GuideManager::ShowPlayGuide_SpecialTip_ForeCards(GuideTipType tipType) {
   CheckGuideTip();
   if (!ShouldShowThisTipGuide(tipType)) return;
-  UIManager::GetInstance()->LoadModule(kForeCardsWindow, CanvasType::GuideCanvas);
-  SetWindowText(kForeCardsWindow, tipType, "");
+  auto* ui = UIManager::GetInstance();
+  ui->LoadModule(PlayGuide_ForeCards::kModuleName, CanvasType::GuideCanvas);
+  if (auto* window = dynamic_cast<PlayGuide_ForeCards*>(ui->FindModule(PlayGuide_ForeCards::kModuleName)))
+    window->SetGuideText(TipName(tipType));
   SetHasShowThisTip(tipType);
 }
 
-void GuideManager::CloseShowGuideTip() { UIManager::GetInstance()->CloseModule("PlayGuideModule_LongTip"); }
+template <class... Suits>
+static void ShowLongTip(GuideTipType tipType, Suits... suits) {
+  if (!GuideManager::ShouldShowThisTipGuide(tipType)) return;
+  auto* ui = UIManager::GetInstance();
+  ui->LoadModule(LongTipPlayGuideModule::kModuleName, CanvasType::UICanvas);
+  if (auto* window = dynamic_cast<LongTipPlayGuideModule*>(ui->FindModule(LongTipPlayGuideModule::kModuleName)))
+    window->SetGuideText(GuideManager::TipName(tipType), suits...);
+  GuideManager::SetHasShowThisTip(tipType);
+}
+
+void GuideManager::ShowPlayGuide_LongTip(GuideTipType tipType, CardSuit cardSuit) { ShowLongTip(tipType, cardSuit); }
+void GuideManager::ShowPlayGuide_LongTip(GuideTipType tipType, CardSuit cardSuit0, CardSuit cardSuit1) {
+  ShowLongTip(tipType, cardSuit0, cardSuit1);
+}
+
+bool GuideManager::IsGameBtnGuide(GuideTipType tipType) {
+  return !shouldShowPlayGuide && !TipPlayGuideModule::tipGuideShowing && !prefs().hasKey(GetTipGuideKey(tipType));
+}
+
+void GuideManager::ShowPlayGuide_GameBtn() {
+  UIManager::GetInstance()->LoadModule(PlayGuide_GameBtn::kModuleName, CanvasType::GuideCanvas);
+}
+
+void GuideManager::HasShowGameBtnGuide() { SetHasShowThisTip(GuideTipType::GameBtnGuide); }
+
+void GuideManager::CloseShowGuideTip() { UIManager::GetInstance()->CloseModule(LongTipPlayGuideModule::kModuleName); }
 
 }  // namespace Korvane::Quelt

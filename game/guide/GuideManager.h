@@ -66,6 +66,16 @@ class GuideManager {
   static void ShowPlayGuide_Tip(GuideTipType tipType, const std::string& extraInfo);
   // The same for the spotlight over the table cards of the three-player modes.
   static void ShowPlayGuide_SpecialTip_ForeCards(GuideTipType tipType);
+  // The long tip with one or two suits' symbols in its text, when due (tips
+  // full or not), marked shown. Nothing in the game's flow asks for it.
+  static void ShowPlayGuide_LongTip(GuideTipType tipType, CardSuit cardSuit);
+  static void ShowPlayGuide_LongTip(GuideTipType tipType, CardSuit cardSuit0, CardSuit cardSuit1);
+  // The spotlight on the table's mode and settings buttons: due outside the
+  // guided game, with no tip window up and the tip unshown; opened unasked.
+  // Nothing in the game's flow asks for it.
+  static bool IsGameBtnGuide(GuideTipType tipType);
+  static void ShowPlayGuide_GameBtn();
+  static void HasShowGameBtnGuide();
   // Closes the long-tip window when it was ever loaded.
   static void CloseShowGuideTip();
   // Tips go off for good once every tip has been shown.
@@ -84,8 +94,6 @@ class GuideManager {
  private:
   static bool AtStep(int step);
   static void OpenStep(bool due, const char* moduleName, bool onGuideCanvas);
-  static bool TipWindowOpen();
-  static bool ShowsWithItsWindow(GuideTipType tipType);
 };
 
 }  // namespace Korvane::Quelt

@@ -20,14 +20,7 @@ void PlayGuide_Step::OpenModuleView() {
   UIModuleBase::OpenModuleView();
   fingerWidget = FindWidget("FingerImage#");
   ringWidget = FindWidget("RingImage#");
-  if (!listening_) {
-    listening_ = true;
-    engine::WeakRef<PlayGuide_Step> self = weakAs(this);
-    if (engine::Button* bg = FindWidget("BGBtn#")->button())
-      bg->onClick().addListener([self] {
-        if (PlayGuide_Step* step = self.get()) step->OnBGClick();
-      });
-  }
+  GuideWindow::ListenOnce(this, listening_, "BGBtn#", &PlayGuide_Step::OnBGClick);
   LiftBubbleAboveBanner();
   Utils::SetParentKeepingPlace(fingerWidget->object(), object());
   pointer.Start(fingerWidget->object(), ringWidget->object(), true);

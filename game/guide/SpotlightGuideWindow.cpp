@@ -19,12 +19,7 @@ void SpotlightGuideWindow::BeginOpening() {
   fingerWidget = FindWidget("FingerImage#");
   ringWidget = FindWidget("RingImage#");
   pointer.Kill();
-  ShowPointer(false);
-}
-
-void SpotlightGuideWindow::ShowPointer(bool on) {
-  for (KorvaneFrame::UI::UIWidget* w : {fingerWidget, ringWidget})
-    if (engine::Image* image = w ? w->image() : nullptr) image->setEnabled(on);
+  GuideWindow::EnableImages({fingerWidget, ringWidget}, false);
 }
 
 void SpotlightGuideWindow::Spotlight(engine::Object* target, float offset) {
@@ -43,7 +38,7 @@ void SpotlightGuideWindow::SpotlightAfter(float delay, engine::Object* target, f
 
 void SpotlightGuideWindow::PointAfter(float delay) {
   pointerTask_ = DelayManager::DelayCallBack(delay, [this] {
-    ShowPointer(true);
+    GuideWindow::EnableImages({fingerWidget, ringWidget}, true);
     pointer.Start(fingerWidget->object(), ringWidget->object(), true, true);
   }, {object()});
 }

@@ -39,7 +39,6 @@ class SpotlightGuideWindow : public KorvaneFrame::UI::UIModuleBase {
 
  private:
   void Spotlight(engine::Object* target, float offset);
-  void ShowPointer(bool on);
 
   bool closed_ = true;
   DelayManager::Handle maskTask_;

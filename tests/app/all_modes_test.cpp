@@ -3,6 +3,9 @@
 // computer bids, the trump, the hand-over and the play must reach the score
 // sheet and the next deal again and again, without an error and without
 // stalling; the rating prompt that comes with the second sheet is put away.
+// The second seed plays as a returning player with the one-shot tips on, so
+// that the tips which hold the bidding or the round end back come up and are
+// answered by auto-play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +19,11 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIModuleBase.h"
 #include "game/core/AutoPlay.h"
+#include "game/guide/GuideManager.h"
 
 namespace fs = std::filesystem;
+using Korvane::Quelt::GuideManager;
+using Korvane::Quelt::GuideTipType;
 
 namespace {
 
@@ -39,6 +45,13 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
       const fs::path dir = fs::temp_directory_path() / ("quelt_modes_" + std::to_string(::getpid()) + mode);
       fs::remove_all(dir);
       WriteSettings(dir, mode);
+      const bool tips = seed == 8u;
+      if (tips)
+        std::ofstream(dir / "prefs.json")
+            << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1,"playTipGuide_Key_0":1})";
+      std::vector<GuideTipType> held;
+      if (mode == 'S') held = {GuideTipType::FirstSpadesMode, GuideTipType::SpadesScore};
+      if (mode == 'G' || mode == 'F') held = {GuideTipType::ForeLeaveCards};
       engine::Log::Capture log;
       {
         engine::EngineConfig config;
@@ -57,6 +70,8 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
         auto* rate = KorvaneFrame::UI::UIManager::GetInstance()->FindModule("RateDialog");
         ASSERT_NE(rate, nullptr);
         EXPECT_FALSE(rate->object()->activeInHierarchy());
+        for (GuideTipType t : held)
+          EXPECT_EQ(engine.prefs().hasKey(GuideManager::GetTipGuideKey(t)), tips) << GuideManager::TipName(t);
       }
       EXPECT_GE(log.count(engine::LogLevel::Info, "GameStateMachine: finishGame"), 3);
       EXPECT_EQ(UnexpectedErrors(log), 0);

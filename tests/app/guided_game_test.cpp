@@ -1,15 +1,18 @@
 // A new player's first start, from a fresh data directory, played by taps as a
 // finger would play it: the entrance question (Yes), the first bid under the
 // spotlight, the trump, the six explaining windows in their order, the cards,
-// and the score sheet that ends the guided game. The guided game is then
-// replayed in the same run (the replay's state, as the settings' tutorial
-// button leaves it) with every window touched twice and the back key pressed on
-// the spotlight, and the match after it is dealt as a normal one.
+// and the score sheet that ends the guided game. In the normal match after it,
+// the settings' tutorial button replays the guided game in the same run (from
+// the first bid, every tip available, the skip button up), with every window
+// touched twice and the back key pressed on the spotlight; the match after the
+// replay is dealt as a normal one, and the back key offers to quit again. A
+// second start skips the guided game from its first bid's spotlight.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "app/run_support.h"
@@ -24,6 +27,7 @@
 #include "game/bidding/SelectTrumpSuitModule.h"
 #include "game/core/CardInstance.h"
 #include "game/core/CardList.h"
+#include "game/core/GameConstThisGame.h"
 #include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
 #include "game/core/PlayerController.h"
@@ -123,6 +127,23 @@ class GuidedRun {
     return g;
   }
 
+  // Once the table's mode actions are usable, the settings' tutorial button and
+  // the replay's Yes; then steps until the guided game's bid dialog is up.
+  bool ReplayFromTheSettings(int frames) {
+    auto* table = dynamic_cast<GameModule*>(UI().FindModule("GameModule"));
+    int f = 0;
+    for (; f < frames && !table->isCanChangeMode; ++f) eng_.step();
+    engine::InputInjector(eng_).tap(table->FindWidget("SettingBtn#")->object());
+    for (; f < frames && !Up("SettingModule"); ++f) eng_.step();
+    if (!Up("SettingModule")) return false;
+    engine::InputInjector(eng_).tap(UI().FindModule("SettingModule")->object()->findDeep("TutorialBtn"));
+    for (; f < frames && !Up("RewatchGuideModule"); ++f) eng_.step();
+    if (!Up("RewatchGuideModule")) return false;
+    engine::InputInjector(eng_).tap(UI().FindModule("RewatchGuideModule")->object()->findDeep("YesBtn"));
+    for (; f < frames && !Up("SkipBtnModule"); ++f) eng_.step();
+    return Up("SkipBtnModule") != nullptr;
+  }
+
   // Taps the score sheet's Continue and steps until the next match's hands are dealt.
   std::set<std::string> NextDeal(int frames) {
     auto* sheet = UI().FindModule("PointModule");
@@ -189,52 +210,117 @@ const std::vector<std::string> kSteps2To9 = {"PlayGuide_FirstBid",    "PlayGuide
                                              "PlayGuide_FirstDrop",   "PlayGuide_FollowSuit",  "PlayGuide_FirstWinner",
                                              "PlayGuide_FirstTrump",  "PlayGuide_TrumpBroken"};
 
+// A first start of the game on a fresh data directory, stepped by the test;
+// nothing may be logged at error level on the way.
+class GuidedGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::temp_directory_path() / ("quelt_guided_" + std::to_string(::getpid()) + test);
+    fs::remove_all(dir_);
+    engine::Log::setConsole(false);
+    eng_.emplace(HeadlessGameConfig(dir_, 4));
+    StartGame(*eng_);
+  }
+  void TearDown() override {
+    eng_.reset();
+    engine::Log::setConsole(true);
+    EXPECT_EQ(UnexpectedErrors(log_), 0);
+    fs::remove_all(dir_);
+  }
+
+  engine::Log::Capture log_;
+  std::optional<engine::Engine> eng_;
+  fs::path dir_;
+};
+
 }  // namespace
 
-TEST(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
-  const fs::path dir = fs::temp_directory_path() / ("quelt_guided_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  engine::Log::Capture log;
-  engine::Log::setConsole(false);
-  {
-    engine::Engine eng(HeadlessGameConfig(dir, 4));
-    StartGame(eng);
-    GuidedRun run(eng);
+TEST_F(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
+  engine::Engine& eng = *eng_;
+  GuidedRun run(eng);
 
-    const Game first = run.PlayGuidedGame(false, 9000);
-    std::vector<std::string> expected = {"PlayGuideModule_Entrance"};
-    expected.insert(expected.end(), kSteps2To9.begin(), kSteps2To9.end());
-    EXPECT_EQ(first.windows, expected);
-    EXPECT_EQ(first.stepsAfter, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_TRUE(first.guidedDeck) << "the tutorial deal";
-    EXPECT_EQ(first.cardsPlayed, 13);
-    ASSERT_TRUE(first.ended);
-    auto& prefs = eng.prefs();
-    EXPECT_EQ(prefs.getInt(GameData::playGuideKey, 0), 1);
-    EXPECT_EQ(prefs.getInt(GameData::guideStepIndexKey, 0), 1);
-    EXPECT_EQ(GuideManager::playGuideStepIndex, 2);
-    EXPECT_TRUE(GuideManager::shouldShowTipGuide);
+  const Game first = run.PlayGuidedGame(false, 9000);
+  std::vector<std::string> expected = {"PlayGuideModule_Entrance"};
+  expected.insert(expected.end(), kSteps2To9.begin(), kSteps2To9.end());
+  EXPECT_EQ(first.windows, expected);
+  EXPECT_EQ(first.stepsAfter, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_TRUE(first.guidedDeck) << "the tutorial deal";
+  EXPECT_EQ(first.cardsPlayed, 13);
+  ASSERT_TRUE(first.ended);
+  auto& prefs = eng.prefs();
+  EXPECT_EQ(prefs.getInt(GameData::playGuideKey, 0), 1);
+  EXPECT_EQ(prefs.getInt(GameData::guideStepIndexKey, 0), 1);
+  EXPECT_EQ(GuideManager::playGuideStepIndex, 2);
+  EXPECT_TRUE(GuideManager::shouldShowTipGuide);
 
-    // The replay from the first bid, every window touched twice.
-    GuideManager::ReStartPlayGuide();
-    run.NextDeal(1200);
-    const Game replay = run.PlayGuidedGame(true, 9000);
-    EXPECT_EQ(replay.windows, kSteps2To9) << "no entrance in a replay";
-    EXPECT_EQ(replay.stepsAfter, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10})) << "one step per window";
-    EXPECT_TRUE(replay.stepHeldOnBack);
-    EXPECT_TRUE(replay.guidedDeck);
-    ASSERT_TRUE(replay.ended);
+  // The next match is a normal one: once its bidding has begun, the settings'
+  // tutorial button and Yes replay the guided game from the first bid, every
+  // tip available again, and the skip button comes with its deal.
+  run.NextDeal(1200);
+  ASSERT_TRUE(run.ReplayFromTheSettings(1200));
+  EXPECT_TRUE(GuideManager::shouldShowPlayGuide);
+  EXPECT_EQ(GuideManager::playGuideStepIndex, 2);
+  for (int t = 0; t < GuideManager::kTipCount; ++t)
+    EXPECT_TRUE(GuideManager::ShouldShowThisTipGuide(static_cast<GuideTipType>(t))) << t;
+  EXPECT_NE(Up("SkipBtnModule"), nullptr);
 
-    // The match after the guided game is an ordinary one.
-    const std::set<std::string> hand = run.NextDeal(1200);
-    EXPECT_EQ(hand.size(), 13u);
-    EXPECT_FALSE(GuideManager::shouldShowPlayGuide);
-    std::set<std::string> tutorial;
-    for (const char* name : CardList::GuideCardStr[0]) tutorial.insert(name);
-    EXPECT_NE(hand, tutorial);
-    EXPECT_EQ(UI().FindModule("PlayGuide_FirstBid")->myUIView->isVisible(), false);
-  }
-  engine::Log::setConsole(true);
-  EXPECT_EQ(UnexpectedErrors(log), 0);
-  fs::remove_all(dir);
+  // The replay, every window touched twice.
+  const Game replay = run.PlayGuidedGame(true, 9000);
+  EXPECT_EQ(replay.windows, kSteps2To9) << "no entrance in a replay";
+  EXPECT_EQ(replay.stepsAfter, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10})) << "one step per window";
+  EXPECT_TRUE(replay.stepHeldOnBack);
+  EXPECT_TRUE(replay.guidedDeck);
+  ASSERT_TRUE(replay.ended);
+
+  // The match after the guided game is an ordinary one.
+  const std::set<std::string> hand = run.NextDeal(1200);
+  EXPECT_EQ(hand.size(), 13u);
+  EXPECT_FALSE(GuideManager::shouldShowPlayGuide);
+  std::set<std::string> tutorial;
+  for (const char* name : CardList::GuideCardStr[0]) tutorial.insert(name);
+  EXPECT_NE(hand, tutorial);
+  EXPECT_EQ(UI().FindModule("PlayGuide_FirstBid")->myUIView->isVisible(), false);
+
+  // With the guided game over, the back key offers to quit again.
+  EXPECT_EQ(Up("SkipBtnModule"), nullptr);
+  engine::InputInjector(eng).key(engine::Key::Back);
+  for (int f = 0; f < 60; ++f) eng.step();
+  EXPECT_NE(Up("QuitGameModule"), nullptr);
+}
+
+// The skip from the first bid's spotlight: the question's Yes takes down the
+// bid dialog, its window and the spotlight, and deals an ordinary Normal match
+// at Junior; the back key then offers to quit.
+TEST_F(GuidedGame, ASkipFromTheFirstBidDealsANormalMatchAtJunior) {
+  engine::Engine& eng = *eng_;
+  auto stepUntil = [&eng](auto done, int frames) {
+    for (int f = 0; f < frames && !done(); ++f) eng.step();
+    return done();
+  };
+  ASSERT_TRUE(stepUntil([] { return GameFSM::instance && Up("PlayGuideModule_Entrance"); }, 1200));
+  engine::InputInjector(eng).tap(UI().FindModule("PlayGuideModule_Entrance")->FindWidget("Yes#")->object());
+  ASSERT_TRUE(stepUntil(
+      [] { return Up("PlayGuide_FirstBid") && GuideMask::Instance->ev && !GuideMask::Instance->ShowTween; }, 1200));
+
+  engine::InputInjector(eng).tap(UI().FindModule("SkipBtnModule")->object()->find("SkipBtn"));
+  ASSERT_TRUE(stepUntil([] { return Up("SkipGuideModule") != nullptr; }, 60))
+      << "the skip button reaches over the spotlight";
+  engine::InputInjector(eng).tap(UI().FindModule("SkipGuideModule")->object()->find("Panel/YesBtn"));
+  EXPECT_EQ(GuideMask::Instance->ev, nullptr);
+  EXPECT_FALSE(GuideManager::shouldShowPlayGuide);
+  ASSERT_TRUE(stepUntil([] { return GameFSM::instance->stateName == "gameModeChange"; }, 120));
+  ASSERT_TRUE(stepUntil([] { return GameFSM::instance->stateName == "chooseBid"; }, 120));
+  eng.step();
+  EXPECT_EQ(HumanHand().size(), 13u);
+  std::set<std::string> tutorial;
+  for (const char* name : CardList::GuideCardStr[0]) tutorial.insert(name);
+  EXPECT_NE(HumanHand(), tutorial) << "an ordinary deal";
+  EXPECT_EQ(GameConstThisGame::gameMode, GameMode::Normal);
+  EXPECT_EQ(GameConstThisGame::aiTpye, AiTpye::Junior);
+  for (const char* gone : {"PlayGuide_FirstBid", "BidModule_Normal", "SkipBtnModule", "SkipGuideModule"})
+    EXPECT_EQ(Up(gone), nullptr) << gone;
+
+  engine::InputInjector(eng).key(engine::Key::Back);
+  EXPECT_TRUE(stepUntil([] { return Up("QuitGameModule") != nullptr; }, 60));
 }

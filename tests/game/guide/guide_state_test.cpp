@@ -92,20 +92,26 @@ TEST_F(GuideTest, ATipShowsOnceWhenNoTipWindowIsUpAndTipsAreOn) {
   EXPECT_EQ(text(), LanguageService::Instance()->GetStringByKey("PartOpenHandCards", "Not Found"));
   EXPECT_TRUE(Prefs().hasKey(GuideManager::GetTipGuideKey(GuideTipType::PartOpenHandCards)));
 
-  // A second tip while the window is up is dropped, unmarked, and shows at its next occasion.
-  EXPECT_FALSE(GuideManager::ShouldShowThisTipGuide(GuideTipType::DropBiggerCard));
-  GuideManager::ShowPlayGuide_Tip(GuideTipType::DropBiggerCard, "");
-  EXPECT_FALSE(Prefs().hasKey(GuideManager::GetTipGuideKey(GuideTipType::DropBiggerCard)));
+  // Two more tips while the window is up are dropped, unmarked, and each shows at its next occasion.
+  for (GuideTipType t : {GuideTipType::DropBiggerCard, GuideTipType::SpadesSelectNil}) {
+    EXPECT_FALSE(GuideManager::ShouldShowThisTipGuide(t));
+    GuideManager::ShowPlayGuide_Tip(t, "");
+    EXPECT_FALSE(Prefs().hasKey(GuideManager::GetTipGuideKey(t)));
+  }
+  EXPECT_EQ(text(), LanguageService::Instance()->GetStringByKey("PartOpenHandCards", "Not Found"));
   TapAt(Centre());
   Seconds(0.5f);
   EXPECT_FALSE(Shown("PlayGuideModule_Tip")) << "a touch anywhere closes the tip";
-  GuideManager::ShowPlayGuide_Tip(GuideTipType::DropBiggerCard, "");
-  Seconds(0.5f);
-  EXPECT_NE(Window("PlayGuideModule_Tip"), nullptr);
-  EXPECT_EQ(text(), LanguageService::Instance()->GetStringByKey("DropBiggerCard", "Not Found"));
-  BackKey();
-  Seconds(0.5f);
-  EXPECT_FALSE(Shown("PlayGuideModule_Tip")) << "and so does the back key";
+  EXPECT_EQ(eng().time().timeScale(), 1.f);
+  for (GuideTipType t : {GuideTipType::DropBiggerCard, GuideTipType::SpadesSelectNil}) {
+    GuideManager::ShowPlayGuide_Tip(t, "");
+    Seconds(0.5f);
+    EXPECT_NE(Window("PlayGuideModule_Tip"), nullptr);
+    EXPECT_EQ(text(), LanguageService::Instance()->GetStringByKey(GuideManager::TipName(t), "Not Found"));
+    BackKey();
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("PlayGuideModule_Tip")) << "and so does the back key";
+  }
 
   struct Gate {
     const char* name;
@@ -117,10 +123,7 @@ TEST_F(GuideTest, ATipShowsOnceWhenNoTipWindowIsUpAndTipsAreOn) {
       {"shown once already", [] {}, GuideTipType::PartOpenHandCards, false},
       {"never shown", [] {}, GuideTipType::FixedModePoints, true},
       {"tips off", [] { GuideManager::shouldShowTipGuide = false; }, GuideTipType::FixedModePoints, false},
-      // Their windows, which hand the game back when closed, are still to come.
-      {"holds the bidding back", [] {}, GuideTipType::FirstSpadesMode, false},
-      {"holds the round end back", [] {}, GuideTipType::SpadesScore, false},
-      {"holds the bidding of three back", [] {}, GuideTipType::ForeLeaveCards, false},
+      {"holds the game back, due all the same", [] {}, GuideTipType::ForeLeaveCards, true},
   };
   for (const Gate& g : gates) {
     SCOPED_TRACE(g.name);
