@@ -167,6 +167,7 @@ void GameFSM::GameStartEnter(State*) {
     cards.GiveCardsOrderInHandLeft();
   else
     cards.GiveCardsOrderInHandRight();
+  GameLinks::gameRecorder().Deal();
   GameLinks::animationManager().TryShowGameBeginAnimation();
 }
 
