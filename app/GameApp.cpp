@@ -106,6 +106,8 @@ int runGame(int argc, char** argv) {
     if (options->seed) config.seed = *options->seed;
     engine::Engine engine(config);
     engine.setBackend(backend.get());
+    // Nobody watches a headless run: only the frames that are read are drawn.
+    engine.setDrawEveryFrame(!options->headless);
     // The sound device opens while the first frames draw (a new Engine resets the audio, so after it).
     engine::Audio::openInBackground();
     KorvaneFrame::UI::FrameworkComponents::Register();
@@ -114,8 +116,8 @@ int runGame(int argc, char** argv) {
     registerScenes(engine);
     engine.scenes().loadScene("Start");
 
-    // Headless: one fixed step per frame, every frame drawn. A window: real time,
-    // and no drawing or waking while nothing changes.
+    // Headless: one fixed step per frame, drawn only when captured. A window:
+    // real time, and no drawing or waking while nothing changes.
     engine::FrameLoop window(engine, *backend, engine::FrameLoop::steadyClock());
     long long frame = 0;
     bool cyclerPending = options->cycleStyles > 0;
@@ -131,7 +133,11 @@ int runGame(int argc, char** argv) {
       }
       ++frame;
     }
-    if (!options->screenshot.empty() && !backend->saveScreenshot(options->screenshot)) code = 1;
+    if (!options->screenshot.empty()) {
+      // The last frame, drawn for the capture.
+      if (options->headless) backend->render(engine);
+      if (!backend->saveScreenshot(options->screenshot)) code = 1;
+    }
     Korvane::Quelt::GameLinks::Set(static_cast<Korvane::Quelt::IGameRecorder*>(nullptr));
     engine.setBackend(nullptr);
   }
