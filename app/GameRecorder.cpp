@@ -20,26 +20,6 @@ using namespace Korvane::Quelt;
 
 namespace {
 
-const char* ModeName(GameMode m) {
-  switch (m) {
-    case GameMode::Normal: return "Normal";
-    case GameMode::Spades: return "Spades";
-    case GameMode::Part: return "Part";
-    case GameMode::Gommeli: return "Gommeli";
-    case GameMode::Fixed: return "Fixed";
-  }
-  return "Normal";
-}
-
-const char* LevelName(AiTpye t) {
-  switch (t) {
-    case AiTpye::Junior: return "Junior";
-    case AiTpye::Mediate: return "Mediate";
-    case AiTpye::Senior: return "Senior";
-  }
-  return "Senior";
-}
-
 std::string SuitCode(CardSuit s) { return std::string(1, SuitLetter(s)); }
 
 // The seated players in index order.
