@@ -23,7 +23,9 @@ std::string usage() {
          "  --size WxH          window or headless target size (default 540x960)\n"
          "  --lang en|tr        language of the device (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --cycle-styles N    once the table is up, change card face, back and table theme N times\n"
-         "                      (for scripts/measure)\n";
+         "                      (for scripts/measure)\n"
+         "  --record FILE       append a record of every round to FILE, one JSON object a line\n"
+         "  --rounds N          stop after N completed rounds (with --autoplay; N of 1 or more)\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -67,6 +69,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     } else if (a == "--cycle-styles") {
       if (!value(v) || !parseNumber(v, o.cycleStyles) || o.cycleStyles < 0)
         return fail("--cycle-styles needs a whole number of 0 or more");
+    } else if (a == "--record") {
+      if (!value(o.record) || o.record.empty()) return fail("--record needs a file name");
+    } else if (a == "--rounds") {
+      if (!value(v) || !parseNumber(v, o.rounds) || o.rounds < 1) return fail("--rounds needs a whole number of 1 or more");
     } else {
       return fail("unknown option: " + a);
     }

@@ -19,6 +19,8 @@ struct Options {
   int height = 960;
   std::string lang;  // "", "en" or "tr"
   int cycleStyles = 0;  // style changes for the measuring script, once the table is up
+  std::string record;   // the game record's file; none when empty
+  int rounds = 0;       // stop after this many completed rounds; 0: no limit
 };
 
 // Parses argv; on a bad option returns nothing and puts a one-line reason in *error.

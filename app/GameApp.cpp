@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/GameRecorder.h"
 #include "app/ModuleStandIn.h"
 #include "app/StyleCycler.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/FrameworkComponents.h"
 #include "game/core/AutoPlay.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GameLinks.h"
 #include "services/ServicesScene.h"
 
 namespace quelt {
@@ -62,6 +64,12 @@ int runGame(int argc, char** argv) {
     std::cerr << "quelt: cannot use data directory " << dataDir.string() << ": " << why << "\n";
     return 1;
   }
+  GameRecorder recorder;
+  if (!options->record.empty() && !recorder.Open(options->record, &why)) {
+    std::cerr << "quelt: cannot write the record " << options->record << ": " << why << "\n";
+    return 1;
+  }
+  const bool recording = !options->record.empty() || options->rounds > 0;
 
   if (options->headless) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -98,19 +106,23 @@ int runGame(int argc, char** argv) {
     if (options->seed) config.seed = *options->seed;
     engine::Engine engine(config);
     engine.setBackend(backend.get());
+    // Nobody watches a headless run: only the frames that are read are drawn.
+    engine.setDrawEveryFrame(!options->headless);
     // The sound device opens while the first frames draw (a new Engine resets the audio, so after it).
     engine::Audio::openInBackground();
     KorvaneFrame::UI::FrameworkComponents::Register();
     Korvane::Quelt::AutoPlay::enabled = options->autoplay;
+    if (recording) Korvane::Quelt::GameLinks::Set(&recorder);
     registerScenes(engine);
     engine.scenes().loadScene("Start");
 
-    // Headless: one fixed step per frame, every frame drawn. A window: real time,
-    // and no drawing or waking while nothing changes.
+    // Headless: one fixed step per frame, drawn only when captured. A window:
+    // real time, and no drawing or waking while nothing changes.
     engine::FrameLoop window(engine, *backend, engine::FrameLoop::steadyClock());
     long long frame = 0;
     bool cyclerPending = options->cycleStyles > 0;
-    while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames)) {
+    auto roundsLeft = [&] { return options->rounds == 0 || recorder.RoundsCompleted() < options->rounds; };
+    while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames) && roundsLeft()) {
       if (cyclerPending) cyclerPending = !StyleCycler::StartWhenTableIsUp(engine, options->cycleStyles);
       if (options->headless) {
         backend->pump(engine);
@@ -121,7 +133,12 @@ int runGame(int argc, char** argv) {
       }
       ++frame;
     }
-    if (!options->screenshot.empty() && !backend->saveScreenshot(options->screenshot)) code = 1;
+    if (!options->screenshot.empty()) {
+      // The last frame, drawn for the capture.
+      if (options->headless) backend->render(engine);
+      if (!backend->saveScreenshot(options->screenshot)) code = 1;
+    }
+    Korvane::Quelt::GameLinks::Set(static_cast<Korvane::Quelt::IGameRecorder*>(nullptr));
     engine.setBackend(nullptr);
   }
   backend.reset();

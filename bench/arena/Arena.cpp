@@ -301,24 +301,4 @@ void Tally::Print(std::ostream& out) const {
   }
 }
 
-const char* LevelName(AiTpye level) {
-  switch (level) {
-    case AiTpye::Junior: return "Junior";
-    case AiTpye::Mediate: return "Mediate";
-    case AiTpye::Senior: return "Senior";
-  }
-  return "?";
-}
-
-const char* ModeName(GameMode mode) {
-  switch (mode) {
-    case GameMode::Normal: return "Normal";
-    case GameMode::Spades: return "Spades";
-    case GameMode::Part: return "Part";
-    case GameMode::Gommeli: return "Gommeli";
-    case GameMode::Fixed: return "Fixed";
-  }
-  return "?";
-}
-
 }  // namespace arena

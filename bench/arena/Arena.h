@@ -123,7 +123,7 @@ class Tally {
   long long rounds_ = 0;
 };
 
-const char* LevelName(AiTpye level);
-const char* ModeName(GameMode mode);
+using Korvane::Quelt::LevelName;
+using Korvane::Quelt::ModeName;
 
 }  // namespace arena

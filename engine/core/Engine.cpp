@@ -293,6 +293,11 @@ void Engine::runRoutines() {
   std::erase_if(routines_, [](auto& r) { return r->dead && !r->executing; });
 }
 
+bool Engine::endOfFrameAwaited() const {
+  return std::any_of(routines_.begin(), routines_.end(),
+                     [](const auto& r) { return !r->dead && r->wait.kind == Wait::Kind::EndOfFrame; });
+}
+
 // The routines that wait for the end of the frame, once it has been drawn. One
 // that waits for it again resumes at the end of the next frame.
 void Engine::runEndOfFrameRoutines() {
@@ -369,7 +374,7 @@ void Engine::step(float unscaledDelta) {
   processDestroys();
 
   runComponents(Phase::Render);
-  if (backend_) backend_->render(*this);
+  if (backend_ && (drawEveryFrame_ || endOfFrameAwaited())) backend_->render(*this);
   runEndOfFrameRoutines();
 }
 

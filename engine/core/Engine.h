@@ -104,6 +104,10 @@ class Engine {
   // One frame of the given (unscaled) length, or of the fixed step.
   void step(float unscaledDelta);
   void step() { step(config_.fixedStep); }
+  // Whether every step draws its frame (the default). Off, a step draws only
+  // when a routine waits for the end of the frame to read it; whoever captures
+  // the last frame renders it himself. Nothing but the drawing is skipped.
+  void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
   void stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) step();
   }
@@ -146,6 +150,7 @@ class Engine {
   void runComponents(Phase phase);
   void runRoutines();
   void runEndOfFrameRoutines();
+  bool endOfFrameAwaited() const;
   void advanceRoutine(RoutineEntry* r);
   void processDestroys();
   void teardown(Object* object);
@@ -172,6 +177,7 @@ class Engine {
   bool focused_ = true;
   std::vector<bool> focusChanges_;
   bool quit_ = false;
+  bool drawEveryFrame_ = true;
   bool tearingDown_ = false;
   int64_t activityFrame_ = -1;
 };

@@ -4,6 +4,7 @@
 
 #include "game/core/CardInstance.h"
 #include "game/core/GameConst.h"
+#include "game/core/GameLinks.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/SortHelper.h"
 
@@ -51,6 +52,7 @@ void CardSwap::TakeKitty(PlayerInfo& declarer, const std::vector<CardInstance*>&
     in->indexInHand = slot;
     ++GameConst::dropCardCountList[ToInt(out->cardSuit)];
   }
+  GameLinks::gameRecorder().Kitty(declarer, buried, kitty);
 }
 
 void CardSwap::SettleKitty(PlayerInfo& declarer, const Kitty& kitty) {
@@ -97,6 +99,7 @@ void CardSwap::Trade(const Plan& plan, PlayerInfo& winner, PlayerInfo& loser) {
     std::swap(give->indexInHand, take->indexInHand);
     winner.cardsInHand.at(giveSlot) = take;
     loser.cardsInHand.at(takeSlot) = give;
+    GameLinks::gameRecorder().Exchange(winner, loser, *give, *take);
   }
   winner.InitHandCardInfo();
   loser.InitHandCardInfo();

@@ -48,6 +48,7 @@ std::pair<int, CardInstance*> SimpleAI::DropCardAI() {
 void SimpleAI::DropSelectCard(CardInstance* card) {
   if (!card || !playerInfo) return;
   GameController::GetInstance()->cardsInDropPool.push_back(card);
+  GameLinks::gameRecorder().Play(*playerInfo, *card);
   AnimationManager::GetInstance()->DropThisCardAnim(card, playerInfo->seatNumber);
   const CardPlay::PanelNews news = CardPlay::TakeFromHand(*playerInfo, card);
   if (news.absentSuits[0] < 0) {

@@ -335,6 +335,7 @@ void AnimationManager::OpenHumanTrumpDialog() {
 
 void AnimationManager::CallBidPlayerAnim(PlayerInfo* player) {
   if (!player) return;
+  GameLinks::gameRecorder().Bid(*player);
   GameModule* table = Table();
   if (!table) {
     // No table on screen: the answer stands at once.
@@ -458,6 +459,7 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
 // Hand-over to play
 
 void AnimationManager::ChooseBidMissType() {
+  GameLinks::gameRecorder().Contract();
   switch (GameConstThisGame::gameMode) {
     case GameMode::Normal:
     case GameMode::Spades: BidAlphaDown(); break;

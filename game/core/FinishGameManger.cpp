@@ -209,6 +209,7 @@ void FinishGameManger::ShowPointModule() {
     if (four) controller.dTeamLastPoints += dTeamPoints;
   }
   roundId += 1;
+  GameLinks::gameRecorder().Round();
 
   for (int i = 0; i < 4; ++i) table.SetWidgetAlpha("Player" + std::to_string(i) + "#", 0.f);
   if (auto* particles = ParticleManager::Instance()) particles->CloseRoundCompleteEffect();
@@ -250,6 +251,7 @@ void FinishGameManger::LogRoundEnd() {
   if (CheckGameEnd()) {
     engine::Log::info("本局游戏使用时间：" + (timer ? timer->GetGameTimeStr() : std::string("0")));
     analytics.LogGameResult(gc().playerWin, true);
+    GameLinks::gameRecorder().Match();
   }
 }
 

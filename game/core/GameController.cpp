@@ -135,6 +135,7 @@ PlayerInfo* GameController::JudgeCardTrick() {
     return nullptr;
   }
   best->owner->getCardTrick += 1;
+  GameLinks::gameRecorder().Trick(cardsInDropPool, *best->owner);
   return best->owner;
 }
 

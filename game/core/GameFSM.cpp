@@ -171,6 +171,7 @@ void GameFSM::DealRound() {
     cards.GiveCardsOrderInHandLeft();
   else
     cards.GiveCardsOrderInHandRight();
+  GameLinks::gameRecorder().Deal();
   GameLinks::animationManager().TryShowGameBeginAnimation();
 }
 

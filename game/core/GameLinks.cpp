@@ -17,6 +17,7 @@ struct Slots {
   IFlurryManager* flurryManager = nullptr;
   IAdjustLogManger* adjustLogManger = nullptr;
   IHeadInfoLoader* headInfoLoader = nullptr;
+  IGameRecorder* gameRecorder = nullptr;
   GameLinks::SimpleAIFactory simpleAIFactory;
   GameLinks::CardViewFactory cardViewFactory;
 };
@@ -47,6 +48,7 @@ FrameworkLink& GameLinks::framework() { return orStandIn(slots().framework); }
 IFlurryManager& GameLinks::flurryManager() { return orStandIn(slots().flurryManager); }
 IAdjustLogManger& GameLinks::adjustLogManger() { return orStandIn(slots().adjustLogManger); }
 IHeadInfoLoader& GameLinks::headInfoLoader() { return orStandIn(slots().headInfoLoader); }
+IGameRecorder& GameLinks::gameRecorder() { return orStandIn(slots().gameRecorder); }
 bool GameLinks::HasGameModule() { return slots().gameModule != nullptr; }
 
 void GameLinks::Set(IGameModule* link) { slots().gameModule = link; }
@@ -60,6 +62,7 @@ void GameLinks::Set(FrameworkLink* link) { slots().framework = link; }
 void GameLinks::Set(IFlurryManager* link) { slots().flurryManager = link; }
 void GameLinks::Set(IAdjustLogManger* link) { slots().adjustLogManger = link; }
 void GameLinks::Set(IHeadInfoLoader* link) { slots().headInfoLoader = link; }
+void GameLinks::Set(IGameRecorder* link) { slots().gameRecorder = link; }
 void GameLinks::SetSimpleAIFactory(SimpleAIFactory factory) { slots().simpleAIFactory = std::move(factory); }
 void GameLinks::SetCardViewFactory(CardViewFactory factory) { slots().cardViewFactory = std::move(factory); }
 

@@ -14,6 +14,7 @@
 #include "game/core/ICardView.h"
 #include "game/core/IFlurryManager.h"
 #include "game/core/IGameModule.h"
+#include "game/core/IGameRecorder.h"
 #include "game/core/IGuideManager.h"
 #include "game/core/IHeadInfoLoader.h"
 #include "game/core/IPlayerAchievement.h"
@@ -46,6 +47,7 @@ class GameLinks {
   static IFlurryManager& flurryManager();
   static IAdjustLogManger& adjustLogManger();
   static IHeadInfoLoader& headInfoLoader();
+  static IGameRecorder& gameRecorder();
   // Whether a real table screen is registered.
   static bool HasGameModule();
 
@@ -60,6 +62,7 @@ class GameLinks {
   static void Set(IFlurryManager* link);
   static void Set(IAdjustLogManger* link);
   static void Set(IHeadInfoLoader* link);
+  static void Set(IGameRecorder* link);
   static void SetSimpleAIFactory(SimpleAIFactory factory);
   static void SetCardViewFactory(CardViewFactory factory);
 

@@ -47,6 +47,27 @@ constexpr char SuitLetter(CardSuit s) {
   return 's';
 }
 
+// The names of the modes and levels as the game's texts and records write them.
+constexpr const char* ModeName(GameMode m) {
+  switch (m) {
+    case GameMode::Normal: return "Normal";
+    case GameMode::Spades: return "Spades";
+    case GameMode::Part: return "Part";
+    case GameMode::Gommeli: return "Gommeli";
+    case GameMode::Fixed: return "Fixed";
+  }
+  return "?";
+}
+
+constexpr const char* LevelName(AiTpye t) {
+  switch (t) {
+    case AiTpye::Junior: return "Junior";
+    case AiTpye::Mediate: return "Mediate";
+    case AiTpye::Senior: return "Senior";
+  }
+  return "?";
+}
+
 // Gommeli and Fixed seat three players with sixteen cards each and a kitty of four.
 constexpr bool IsThreePlayerMode(GameMode m) { return m == GameMode::Gommeli || m == GameMode::Fixed; }
 

@@ -591,6 +591,7 @@ void GameModule::DropCard(CardInstance* card) {
   human->dropCardThisTurn = card;
   GameConst::dropCardCountList[ToInt(card->cardSuit)] += 1;
   gc->cardsInDropPool.push_back(card);
+  GameLinks::gameRecorder().Play(*human, *card);
   AnimationManager::GetInstance()->DropThisCardAnim(card, human->seatNumber);
   if (card->cardSuit == gc->trumpSuit()) {
     gc->trumpBroken = true;

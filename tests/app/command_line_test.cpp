@@ -7,7 +7,7 @@ using quelt::parseCommandLine;
 TEST(CommandLine, GoodOptions) {
   std::string err;
   auto o = parseCommandLine({"--headless", "--autoplay", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d",
-                             "--seed", "7", "--size", "1080x2400", "--lang", "tr"},
+                             "--seed", "7", "--size", "1080x2400", "--lang", "tr", "--record", "r.jsonl", "--rounds", "200"},
                             &err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
@@ -19,11 +19,14 @@ TEST(CommandLine, GoodOptions) {
   EXPECT_EQ(o->width, 1080);
   EXPECT_EQ(o->height, 2400);
   EXPECT_EQ(o->lang, "tr");
+  EXPECT_EQ(o->record, "r.jsonl");
+  EXPECT_EQ(o->rounds, 200);
   auto d = parseCommandLine({}, &err);
   EXPECT_EQ(d->width, 540);
   EXPECT_EQ(d->height, 960);
   EXPECT_EQ(d->frames, -1);
   EXPECT_FALSE(d->autoplay);
+  EXPECT_EQ(d->rounds, 0);
 }
 
 TEST(CommandLine, BadOptionsGiveOneLineReasons) {

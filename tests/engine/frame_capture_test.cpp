@@ -1,7 +1,8 @@
 // The end-of-frame capture: a routine waiting for the end of the frame reads
 // back the frame drawn in that same frame (not the one before), top row first,
 // also when the frame was unchanged and so not drawn again, and its JPEG
-// decodes to the screen's size and colours. Headless always; in a window where
+// decodes to the screen's size and colours; with drawing on demand only the
+// frames read are drawn. Headless always; in a window where
 // there is a display (the window case skips under the test runner's dummy
 // video driver; run it under Xvfb with SDL_VIDEODRIVER=x11, and
 // SDL_RENDER_DRIVER=opengl for a back buffer that is lost once shown).
@@ -142,6 +143,26 @@ TEST_P(FrameCaptureTest, AnUnchangedFrameIsReadAsShown) {
   EXPECT_NEAR(mid[0], want.r, 2);
   EXPECT_NEAR(mid[1], want.g, 2);
   EXPECT_NEAR(mid[2], want.b, 2);
+}
+
+// A headless match draws only the frames that are read: the capture still gets
+// its own frame's picture, and the frames after it, unread, are not drawn.
+TEST_P(FrameCaptureTest, WithoutDrawingEveryFrameOnlyTheFramesReadAreDrawn) {
+  engine.setDrawEveryFrame(false);
+  Frame();
+  Frame();
+  std::vector<Shot> shots;
+  painter->startRoutine(CaptureAtEndOfFrame(backend.get(), painter, &shots, 1));
+  Frame();
+  ASSERT_EQ(shots.size(), 1u);
+  const Color32 want = Painter::ColourOf(shots[0].painted).to32();
+  EXPECT_NEAR(PixelAt(shots[0].pixels, kWidth / 2, kHeight * 3 / 4)[0], want.r, 2);
+  Frame();
+  Frame();
+  FramePixels later;
+  ASSERT_TRUE(backend->readFrame(later));
+  EXPECT_NE(painter->frame, shots[0].painted);
+  EXPECT_NEAR(PixelAt(later, kWidth / 2, kHeight * 3 / 4)[0], want.r, 2) << "still the captured frame's picture";
 }
 
 TEST_P(FrameCaptureTest, AWaitEndsWithItsOwnerDeactivated) {
