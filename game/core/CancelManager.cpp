@@ -145,6 +145,7 @@ void CancelManager::LoadLastGameState() {
   if (cancelStack.back().cancelType == CancelType::DropCard) {
     GameData::ShouldShowNewGameMode(true);
     Cancel(true);
+    GameLinks::gameRecorder().Resume();
     MarkDealDone();
     if (GameFSM* fsm = GameFSM::instance) {
       fsm->hasBeenChooseBid = true;
@@ -154,6 +155,7 @@ void CancelManager::LoadLastGameState() {
   } else {
     GameData::ShouldShowNewGameMode(false);
     const CancelType kind = Cancel(true);
+    GameLinks::gameRecorder().Resume();
     MarkDealDone();
     auto& anim = GameLinks::animationManager();
     switch (kind) {

@@ -48,7 +48,8 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
       const bool tips = seed == 8u;
       if (tips)
         std::ofstream(dir / "prefs.json")
-            << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1,"playTipGuide_Key_0":1})";
+            << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1,"playTipGuide_Key_0":1,)"
+               R"("LastLoginTime_Quelt":"01/01/2026"})";
       std::vector<GuideTipType> held;
       if (mode == 'S') held = {GuideTipType::FirstSpadesMode, GuideTipType::SpadesScore};
       if (mode == 'G' || mode == 'F') held = {GuideTipType::ForeLeaveCards};

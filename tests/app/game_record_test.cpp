@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -398,6 +399,42 @@ TEST(GameRecord, BadRecordOrRoundsStopsBeforeTheGame) {
     // Nothing was started: no settings file, no journal.
     EXPECT_FALSE(fs::exists(dir / "data" / "GameSetting.xml"));
   }
+  fs::remove_all(dir);
+  engine::Log::setConsole(true);
+}
+
+// A run stopped in the middle of a round and started again on the same data
+// directory: the record gets the resume, with every player's cards out of his
+// own dealt hand, and the resumed round plays on to its score.
+TEST(GameRecord, AnInterruptedRoundIsRecordedAsResumedAndPlaysOn) {
+  engine::Log::setConsole(false);
+  const fs::path dir = MatchDir("resumed", 'N');
+  const fs::path record = dir / "record.jsonl";
+  ASSERT_EQ(runQuelt({"--headless", "--autoplay", "--frames", "2500", "--seed", "4", "--data-dir", dir.string(),
+                      "--record", record.string()}),
+            0);
+  ASSERT_EQ(runQuelt({"--headless", "--autoplay", "--rounds", "1", "--seed", "5", "--data-dir", dir.string(),
+                      "--record", record.string()}),
+            0);
+  std::vector<json> events;
+  std::istringstream lines(Slurp(record));
+  for (std::string line; std::getline(lines, line);) events.push_back(json::parse(line));
+  const auto resume = std::find_if(events.begin(), events.end(), [](const json& e) { return e["event"] == "resume"; });
+  ASSERT_NE(resume, events.end()) << "no resume recorded";
+  const auto deal = std::find_if(std::make_reverse_iterator(resume), events.rend(),
+                                 [&](const json& e) { return e["event"] == "deal" && e["round"] == (*resume)["round"]; });
+  ASSERT_NE(deal, events.rend()) << "the resumed round was never dealt";
+  // Resumed at the human's turn: he still holds a card.
+  EXPECT_FALSE((*resume)["hands"][0].empty()) << resume->dump();
+  for (size_t p = 0; p < (*resume)["hands"].size(); ++p) {
+    const auto& dealt = (*deal)["hands"][p];
+    for (const auto& card : (*resume)["hands"][p])
+      EXPECT_NE(std::find(dealt.begin(), dealt.end(), card), dealt.end()) << "player " << p << " " << card;
+  }
+  EXPECT_NE(std::find_if(resume, events.end(),
+                         [&](const json& e) { return e["event"] == "round" && e["round"] == (*resume)["round"]; }),
+            events.end())
+      << "the resumed round was not played to its score";
   fs::remove_all(dir);
   engine::Log::setConsole(true);
 }
