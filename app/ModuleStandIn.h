@@ -1,11 +1,9 @@
 #pragma once
-// Stands in for the framework services the game flow needs before they exist:
-// modules loaded by name (the loading screen, the table screen and the score
-// sheet act; other screens are only noted in the log), tweens, the listener
-// volume and the play-time mark. Also installs the template types of the table,
-// of the bid and trump dialogs, of the settings and mode dialogs and of the toast,
-// the placeholder services of the layers above the game core in GameLinks, and
-// the toasts for the table.
+// The app's link between the game core and the framework: the modules the game
+// flow loads by name (the loading screen, the table screen and the score sheet;
+// any other name is only noted in the log), tweens, the listener volume and the
+// play-time mark. Also installs the template types of every layer, the services
+// of the layers above the game core in GameLinks, and the toasts for the table.
 #include <set>
 #include <string>
 
@@ -24,7 +22,7 @@ class ModuleStandIn : public KorvaneFrame::Tool::Singleton<ModuleStandIn>, publi
   void LoadModule(const std::string& moduleName, Canvas canvas) override;
   void CloseModule(const std::string& moduleName) override;
 
-  // Registers this stand-in and every placeholder in GameLinks.
+  // Registers this link and the services of the layers above the game core in GameLinks.
   static void Install();
   static void PrepareSprites();
 
