@@ -162,9 +162,12 @@ TEST_F(AnalyticsTest, EventsFromManyThreadsAreEachJournaledOnce) {
       for (int i = 0; i < 50; ++i) Flurry().LogBannerClick(false);
     });
   for (auto& s : senders) s.join();
-  const auto sent = journal->Find("events", "logEvent");
-  ASSERT_EQ(sent.size(), 200u);
-  for (size_t i = 1; i < sent.size(); ++i) EXPECT_EQ(sent[i]["sequence"], sent[i - 1]["sequence"].get<int>() + 1);
+  platform().WaitIdle();
+  EXPECT_EQ(journal->Find("events", "logEvent").size(), 200u);
+  // The service thread may journal its own work between the senders' events,
+  // so it is the whole journal that must be numbered without a gap or a repeat.
+  const auto all = journal->Entries();
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]["sequence"].get<size_t>(), i + 1) << "entry " << i;
 }
 
 // ---------------------------------------------------------------------------
