@@ -2,7 +2,8 @@
 // starts Xvfb and this test, and moves xdotool as the test asks. Runs only when
 // QUELT_WINDOW_PLAY is set (CI has no display):
 //   Xvfb :14 & DISPLAY=:14 QUELT_WINDOW_PLAY=1 ./app_tests --gtest_filter='WindowPlay.*'
-// At each turn of the human it prints, in window pixels, where to click a legal
+// It taps the bid "13" and the hearts of the trump dialog first; then at each
+// turn of the human it prints, in window pixels, where to click a legal
 // card ("TAP x y") or from where to where to drag it ("DRAG x0 y0 x1 y1"),
 // alternately, and waits until the card has left the hand. After four cards
 // and at least two finished tricks it saves the window as window_play.png in
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameApp.h"
 #include "app/run_support.h"
@@ -41,6 +43,11 @@ TEST(WindowPlay, MouseClicksAndDragsPlayTheHumansCards) {
   if (!std::getenv("QUELT_WINDOW_PLAY")) GTEST_SKIP() << "set QUELT_WINDOW_PLAY and run scripts/window_play_check";
   const fs::path dir = fs::temp_directory_path() / ("quelt_window_" + std::to_string(::getpid()));
   fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "GameSetting.xml")
+      << "<GameSetting><gameMode>N</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>False</GameSpeed>"
+         "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
+         "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
   DeclineGuidedGame(dir);
   ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
   std::string why;
@@ -72,12 +79,26 @@ TEST(WindowPlay, MouseClicksAndDragsPlayTheHumansCards) {
     const Uint64 start = SDL_GetTicks64();
     std::string last;
     CardInstance* asked = nullptr;
+    bool bid = false, trump = false;
+    auto tapWidget = [&](const char* widget) {
+      const auto [x, y] = window(engine::InputInjector(eng).pointOf(widget));
+      std::printf("TAP %d %d\n", x, y);
+      std::fflush(stdout);
+    };
     while (!eng.quitRequested() && SDL_GetTicks64() - start < 90000 && !(played >= 4 && tricks >= 2)) {
       backend->pump(eng);
       eng.step(1.f / 60.f);
       backend->present();
       GameFSM* fsm = GameFSM::instance;
       if (!fsm) continue;
+      if (!bid && ReadyDialog("BidModule_Normal")) {
+        tapWidget("13#");
+        bid = true;
+      }
+      if (bid && !trump && ReadyDialog("SelectTrumpSuitModule")) {
+        tapWidget("HeartBtn#");
+        trump = true;
+      }
       if (fsm->stateName != last && fsm->stateName == "checkMaxCard") ++tricks;
       last = fsm->stateName;
       PlayerInfo* human = PlayerController::GetInstance()->playerInfos.empty()
