@@ -27,15 +27,6 @@ using Korvane::Quelt::GuideTipType;
 
 namespace {
 
-void WriteSettings(const fs::path& dir, char mode) {
-  fs::create_directories(dir);
-  std::ofstream out(dir / "GameSetting.xml");
-  out << "<GameSetting><gameMode>" << mode
-      << "</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>True</GameSpeed>"
-         "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
-         "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
-}
-
 TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
   engine::Log::setConsole(false);
   Korvane::Quelt::AutoPlay::enabled = true;
@@ -44,7 +35,7 @@ TEST(AllModes, EveryModePlaysRoundAfterRoundWithRealBids) {
       SCOPED_TRACE(std::string(1, mode) + " seed " + std::to_string(seed));
       const fs::path dir = fs::temp_directory_path() / ("quelt_modes_" + std::to_string(::getpid()) + mode);
       fs::remove_all(dir);
-      WriteSettings(dir, mode);
+      WriteGameSetting(dir, mode, true);
       const bool tips = seed == 8u;
       if (tips)
         std::ofstream(dir / "prefs.json")

@@ -318,11 +318,7 @@ fs::path MatchDir(const std::string& name, char mode) {
   const fs::path dir = Dir(name);
   fs::remove_all(dir);
   DeclineGuidedGame(dir);
-  std::ofstream(dir / "GameSetting.xml")
-      << "<GameSetting><gameMode>" << mode
-      << "</gameMode><roundNum>3</roundNum><aiType>J</aiType><GameSpeed>True</GameSpeed>"
-         "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
-         "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+  WriteGameSetting(dir, mode, true, 3);
   return dir;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/run_support.h"
 #include "engine/core/Log.h"
@@ -13,12 +12,7 @@ namespace fs = std::filesystem;
 TEST(HeadlessFlow, TheMachineRunsFromTheMenuThroughARoundIntoTheNextDeal) {
   fs::path dir = fs::temp_directory_path() / ("quelt_flow_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "GameSetting.xml")
-      << "<GameSetting><gameMode>N</gameMode><roundNum>5</roundNum><aiType>J</aiType>"
-      << "<GameSpeed>True</GameSpeed><soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel>"
-      << "<gameThemeIndex>0</gameThemeIndex><CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex>"
-      << "<showSuit>True</showSuit></GameSetting>";
+  WriteGameSetting(dir, 'N', true);
   engine::Log::Capture cap;
   engine::Log::setConsole(false);
   ASSERT_EQ(runQuelt({"--headless", "--autoplay", "--frames", "3600", "--seed", "11", "--data-dir", dir.string()}), 0);

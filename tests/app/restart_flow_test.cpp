@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "app/GameApp.h"
+#include "run_support.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
@@ -78,12 +78,7 @@ TEST_P(RestartFlow, TheNewMatchRunsToItsFirstTrickWithNothingOfTheOld) {
   const Case& c = GetParam();
   const fs::path dir = fs::temp_directory_path() / ("quelt_restart_" + std::to_string(::getpid()) + c.name);
   fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "GameSetting.xml")
-      << "<GameSetting><gameMode>" << c.from << "</gameMode><roundNum>5</roundNum><aiType>J</aiType>"
-      << "<GameSpeed>True</GameSpeed><soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel>"
-      << "<gameThemeIndex>0</gameThemeIndex><CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex>"
-      << "<showSuit>True</showSuit></GameSetting>";
+  WriteGameSetting(dir, c.from, true);
   engine::Log::setConsole(false);
   AutoPlay::enabled = true;
   engine::Log::Capture log;

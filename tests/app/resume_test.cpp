@@ -145,11 +145,7 @@ struct ResumeTest : ::testing::Test {
     std::ofstream(data / "prefs.json")
         << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1,"LastLoginTime_Quelt":"01/01/2026",)"
            R"("IsThisTurnOver_Key_0":0,"IsThisRoundOver_Key_0":0})";
-    std::ofstream(data / "GameSetting.xml")
-        << "<GameSetting><gameMode>" << Letter(mode)
-        << "</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>False</GameSpeed>"
-           "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
-           "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+    WriteGameSetting(data, Letter(mode), false);
     if (playerMove) std::ofstream(data / "PlayerMove.json", std::ios::binary) << *playerMove;
   }
   std::string Made(GameMode mode, const std::vector<Step>& steps) { return Snapshots(dir / "scratch", mode, steps); }
@@ -408,10 +404,7 @@ TEST_F(ResumeTest, ASpadesRoundWritesItsBidThenEachTurn) {
 // (test-artifacts/resume_before_close.png and resume_after_start.png).
 TEST_F(ResumeTest, ARoundResumedMidTrickLooksAsItDidBeforeTheGameWasClosed) {
   DeclineGuidedGame(data);
-  std::ofstream(data / "GameSetting.xml")
-      << "<GameSetting><gameMode>N</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>False</GameSpeed>"
-         "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
-         "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+  WriteGameSetting(data, 'N', false);
   ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
   std::string why;
   auto backend = engine::SdlBackend::createHeadless(540, 960, &why);

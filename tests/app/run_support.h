@@ -57,6 +57,18 @@ inline void DeclineGuidedGame(const std::filesystem::path& dataDir) {
       << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1,"LastLoginTime_Quelt":"01/01/2026"})";
 }
 
+// A complete settings file: the mode by its letter (N, S, P, G, F), the match
+// length, quick or normal game speed; junior level, sound off, the first table,
+// faces and back, suits shown.
+inline void WriteGameSetting(const std::filesystem::path& dataDir, char mode, bool quickGame, int rounds = 5) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "GameSetting.xml")
+      << "<GameSetting><gameMode>" << mode << "</gameMode><roundNum>" << rounds << "</roundNum><aiType>J</aiType>"
+      << "<GameSpeed>" << (quickGame ? "True" : "False") << "</GameSpeed><soundsOpen>False</soundsOpen>"
+      << "<isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex><CardFaceIndex>0</CardFaceIndex>"
+      << "<cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+}
+
 // Errors other than the status lines the game logs at error level on purpose
 // (the strategy file at start, the banner's load).
 inline int UnexpectedErrors(const engine::Log::Capture& log) {

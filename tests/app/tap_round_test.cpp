@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/GameApp.h"
 #include "run_support.h"
@@ -42,12 +41,7 @@ struct Outcome {
 Outcome PlayByTaps(const char* mode, uint32_t seed, const std::string& bid) {
   const fs::path dir = fs::temp_directory_path() / ("quelt_taps_" + std::string(mode) + std::to_string(::getpid()));
   fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "GameSetting.xml")
-      << "<GameSetting><gameMode>" << mode << "</gameMode><roundNum>5</roundNum><aiType>J</aiType>"
-      << "<GameSpeed>False</GameSpeed><soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel>"
-      << "<gameThemeIndex>0</gameThemeIndex><CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex>"
-      << "<showSuit>True</showSuit></GameSetting>";
+  WriteGameSetting(dir, mode[0], false);
   DeclineGuidedGame(dir);
 
   Outcome out;

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/GameApp.h"
@@ -53,11 +52,7 @@ TEST(WindowClicks, ABidAndATrumpClickedWithTheMouseAdvanceTheGame) {
   ASSERT_EQ(std::system("command -v xdotool > /dev/null"), 0) << "xdotool is not installed";
   const fs::path dir = fs::temp_directory_path() / ("quelt_clicks_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "GameSetting.xml")
-      << "<GameSetting><gameMode>N</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>False</GameSpeed>"
-         "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
-         "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+  WriteGameSetting(dir, 'N', false);
   DeclineGuidedGame(dir);
   AutoPlay::enabled = false;
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/GameApp.h"
 #include "app/run_support.h"
@@ -43,11 +42,7 @@ TEST(WindowPlay, MouseClicksAndDragsPlayTheHumansCards) {
   if (!std::getenv("QUELT_WINDOW_PLAY")) GTEST_SKIP() << "set QUELT_WINDOW_PLAY and run scripts/window_play_check";
   const fs::path dir = fs::temp_directory_path() / ("quelt_window_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "GameSetting.xml")
-      << "<GameSetting><gameMode>N</gameMode><roundNum>5</roundNum><aiType>J</aiType><GameSpeed>False</GameSpeed>"
-         "<soundsOpen>False</soundsOpen><isLeftHandModel>False</isLeftHandModel><gameThemeIndex>0</gameThemeIndex>"
-         "<CardFaceIndex>0</CardFaceIndex><cardBackIndex>0</cardBackIndex><showSuit>True</showSuit></GameSetting>";
+  WriteGameSetting(dir, 'N', false);
   DeclineGuidedGame(dir);
   ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
   std::string why;
