@@ -169,8 +169,13 @@ void SdlBackend::pump(Engine& engine) {
 
 void SdlBackend::render(Engine& engine) {
   now_ = engine.time().unscaledTime();
-  UiRenderer::build(building_, width_, height_);
-  changed_ = redraw_ || !building_.sameAs(drawList_);
+  // A step in which nothing ran shows the frame on screen: not even built.
+  if (redraw_ || !engine.quietStep()) {
+    UiRenderer::build(building_, width_, height_);
+    changed_ = redraw_ || !building_.sameAs(drawList_);
+  } else {
+    changed_ = false;
+  }
   // Once a second of the game's time, whether frames are drawn or the loop sleeps.
   if (now_ - lastSweep_ >= 1.0) {
     lastSweep_ = now_;

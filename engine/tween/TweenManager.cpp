@@ -60,11 +60,17 @@ void TweenManager::tick(Engine& engine) {
   // Index loop: callbacks may add tweens (they wait for the next frame) and the
   // vector may move, but each Tween stays where its shared_ptr keeps it.
   const size_t n = tweens_.size();
+  bool advanced = false;
   for (size_t i = 0; i < n; ++i) {
     Tween* t = tweens_[i].get();
     if (t->killed_ || t->parent_ || t->createdFrame_ == frame) continue;
-    t->advance(t->unscaled_ ? udt : dt);
+    const float step = t->unscaled_ ? udt : dt;
+    advanced = advanced || (t->isPlaying() && step > 0.f);
+    t->advance(step);
   }
+  // A tween's last step and its callbacks come after this frame's routines and state
+  // machines: the next frame must run for them to see it.
+  if (advanced) engine.noteActivity();
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_ || t->parent_; });
 }
 

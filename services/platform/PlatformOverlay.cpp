@@ -1,5 +1,6 @@
 #include "services/platform/PlatformOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -181,6 +182,14 @@ void PlatformOverlay::OpenConsentForm(bool privacyOptions) {
   Part("ConsentForm")->setActive(true);
   formFrames_ = 0;
   Record("form.open", {{"privacyOptions", privacyOptions}});
+}
+
+float PlatformOverlay::secondsUntilDue() const {
+  if (config_.consentAnswer != PlatformConfig::ConsentAnswer::Manual && ConsentFormOpen()) return 0.f;
+  if (!panelOpen_ || countdownDone_) return Component::secondsUntilDue();
+  if (config_.panelAnswer == PlatformConfig::PanelAnswer::Skip) return 0.f;
+  // The number shown drops when the time left falls to the next whole second.
+  return std::max(0.f, remaining_ - (std::ceil(remaining_) - 1.f));
 }
 
 bool PlatformOverlay::ConsentFormOpen() const { return Part("ConsentForm")->activeSelf(); }

@@ -57,6 +57,8 @@ class PlatformOverlay : public engine::Component, public IPlatformPresenter {
  protected:
   void onUpdate() override;
   void onDestroy() override;
+  // The panel's countdown (it shows whole seconds) and the answers given a frame after opening.
+  float secondsUntilDue() const override;
 
  private:
   void Bind(const std::string& path, std::function<void()> action);
