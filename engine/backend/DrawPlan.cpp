@@ -278,6 +278,135 @@ void DrawPlan::cull(const DrawList& list) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Damage
+
+namespace {
+
+bool sameClip(const DrawCommand& a, const DrawCommand& b) {
+  return a.clipped == b.clipped &&
+         (!a.clipped || (a.clipX == b.clipX && a.clipY == b.clipY && a.clipW == b.clipW && a.clipH == b.clipH));
+}
+
+DrawPlan::Box unite(const DrawPlan::Box& a, const DrawPlan::Box& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool overlap(const DrawPlan::Box& a, const DrawPlan::Box& b) { return !intersect(a, b).empty(); }
+
+// Folds the boxes into few: overlapping ones become one, then, while there are too
+// many, the pair that wastes least area when united.
+void reduce(std::vector<DrawPlan::Box>& boxes, size_t most) {
+  // Past this many small boxes, one around them all is as good.
+  constexpr size_t kFoldAll = 64;
+  std::erase_if(boxes, [](const DrawPlan::Box& b) { return b.empty(); });
+  if (boxes.size() > kFoldAll) {
+    DrawPlan::Box all;
+    for (const auto& b : boxes) all = unite(all, b);
+    boxes.assign(1, all);
+    return;
+  }
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes.size() && !merged; ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j)
+        if (overlap(boxes[i], boxes[j])) {
+          boxes[i] = unite(boxes[i], boxes[j]);
+          boxes.erase(boxes.begin() + static_cast<long>(j));
+          merged = true;
+          break;
+        }
+  }
+  while (boxes.size() > most) {
+    size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const long long waste = area(unite(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+        if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+      }
+    boxes[bi] = unite(boxes[bi], boxes[bj]);
+    boxes.erase(boxes.begin() + static_cast<long>(bj));
+    // A union may now overlap a third box.
+    reduce(boxes, most);
+  }
+}
+
+}  // namespace
+
+DrawPlan::Box DrawPlan::reach(const DrawList& list, const Item& it) const {
+  Box b = it.box;
+  // A triangle's rasterised pixels may touch the last row and column of its bounds.
+  if (it.kind == Kind::Triangles) b = {b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
+  const DrawCommand& c = list.commands[static_cast<size_t>(it.command)];
+  const Box screen{0, 0, screenW_, screenH_};
+  b = intersect(b, screen);
+  if (c.clipped) b = intersect(b, {c.clipX, c.clipY, c.clipX + c.clipW, c.clipY + c.clipH});
+  return b.empty() ? Box{} : b;
+}
+
+bool DrawPlan::exactWhenClipped(const DrawList& list, const Item& it) const {
+  if (it.kind == Kind::Triangles) return true;
+  const Texture& t = *list.commands[static_cast<size_t>(it.command)].texture;
+  return (t.pixelWidth() == 1 && t.pixelHeight() == 1) || atOwnScale(list, it);
+}
+
+size_t DrawPlan::damage(const DrawList& list, const DrawPlan& before, const DrawList& beforeList,
+                        std::vector<Box>& out, size_t copied) const {
+  out.clear();
+  auto same = [&](const Item& a, const Item& b) {
+    if (a.kind != b.kind || a.indexCount != b.indexCount) return false;
+    const DrawCommand &ca = list.commands[static_cast<size_t>(a.command)],
+                      &cb = beforeList.commands[static_cast<size_t>(b.command)];
+    if (ca.texture != cb.texture || ca.textureVersion != cb.textureVersion || !sameClip(ca, cb)) return false;
+    for (int k = 0; k < a.indexCount; ++k)
+      if (!sameVertex(vertices_[static_cast<size_t>(indices_[static_cast<size_t>(a.firstIndex + k)])],
+                      before.vertices_[static_cast<size_t>(before.indices_[static_cast<size_t>(b.firstIndex + k)])]))
+        return false;
+    return true;
+  };
+  const auto &now = items_, &was = before.items_;
+  // The unchanged runs at both ends; between them, items compared one to one when both
+  // frames hold as many, else all of them: a pixel outside every box changed is covered
+  // by the same items, in the same order, in both frames.
+  size_t head = 0;
+  while (head < now.size() && head < was.size() && same(now[head], was[head])) ++head;
+  size_t tail = 0;
+  while (tail < now.size() - head && tail < was.size() - head &&
+         same(now[now.size() - 1 - tail], was[was.size() - 1 - tail]))
+    ++tail;
+  const size_t nowEnd = now.size() - tail, wasEnd = was.size() - tail;
+  if (nowEnd - head == wasEnd - head) {
+    for (size_t i = head; i < nowEnd; ++i)
+      if (!same(now[i], was[i])) {
+        out.push_back(reach(list, now[i]));
+        out.push_back(before.reach(beforeList, was[i]));
+      }
+  } else {
+    for (size_t i = head; i < nowEnd; ++i) out.push_back(reach(list, now[i]));
+    for (size_t i = head; i < wasEnd; ++i) out.push_back(before.reach(beforeList, was[i]));
+  }
+  reduce(out, kMaxDamage);
+  // A scaled copy is drawn whole or not at all (one under `copied` is not drawn at all).
+  for (bool grown = !out.empty(); grown;) {
+    grown = false;
+    for (size_t i = copied; i < now.size(); ++i) {
+      const Item& it = now[i];
+      if (it.culled || exactWhenClipped(list, it)) continue;
+      const Box r = reach(list, it);
+      for (Box& d : out)
+        if (overlap(d, r) && !contains(d, r)) {
+          d = unite(d, r);
+          grown = true;
+        }
+    }
+    if (grown) reduce(out, kMaxDamage);
+  }
+  return head;
+}
+
 long long DrawPlan::drawnArea() const {
   long long a = 0;
   for (const Item& it : items_) {
