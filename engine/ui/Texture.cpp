@@ -48,6 +48,27 @@ bool pngSize(const std::filesystem::path& file, int* w, int* h) {
   return *w > 0 && *h > 0 && *w <= 1 << 15 && *h <= 1 << 15;
 }
 
+// The size in a JPEG's frame header, without decoding it: the segments are walked up to the
+// first start of frame.
+bool jpegSize(const std::filesystem::path& file, int* w, int* h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char b[9];
+  if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
+  for (int segments = 0; segments < 256; ++segments) {
+    if (!in.read(reinterpret_cast<char*>(b), 4) || b[0] != 0xFF) return false;
+    const int marker = b[1], length = (b[2] << 8) | b[3];
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (!in.read(reinterpret_cast<char*>(b), 5)) return false;
+      *h = (b[1] << 8) | b[2];
+      *w = (b[3] << 8) | b[4];
+      return *w > 0 && *h > 0 && *w <= 1 << 15 && *h <= 1 << 15;
+    }
+    if (length < 2 || !in.seekg(length - 2, std::ios::cur)) return false;
+  }
+  return false;
+}
+
 SDL_Surface* decodeRgba(const std::filesystem::path& file, std::string* why) {
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) {
@@ -233,10 +254,10 @@ void Texture::setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, std::string* why) {
   int w = 0, h = 0;
   std::shared_ptr<Texture> tex;
-  if (pngSize(file, &w, &h)) {
+  if (pngSize(file, &w, &h) || jpegSize(file, &w, &h)) {
     tex = std::make_shared<Texture>(0, 0, file.stem().string());
   } else {
-    // Not a PNG: its size needs a decode; keep nothing of it but the size.
+    // Neither: its size needs a decode; keep nothing of it but the size.
     SDL_Surface* rgba = decodeRgba(file, why);
     if (!rgba) return nullptr;
     w = rgba->w;

@@ -203,3 +203,21 @@ TEST(TextureSize, AShrunkPictureAveragesItsBlocksAndClearPixelsLendNoColour) {
       EXPECT_EQ(px[i + 3], 255);
     }
 }
+
+TEST(TextureSize, AJpegIsSizedFromItsHeaderAndDecodedWhenDrawn) {
+  const fs::path png = writePng("felt", 360, 640, opaque);
+  SDL_Surface* s = IMG_Load(png.c_str());
+  ASSERT_TRUE(s);
+  const fs::path jpg = png.parent_path() / "felt.jpg";
+  ASSERT_EQ(IMG_SaveJPG(s, jpg.c_str(), 92), 0);
+  SDL_FreeSurface(s);
+  Screen screen(540, 960);
+  auto tex = Texture::load(jpg);
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->width(), 360);
+  EXPECT_EQ(tex->height(), 640);
+  EXPECT_FALSE(tex->hasPixels()) << "nothing decoded before it is needed";
+  ASSERT_TRUE(tex->preparePixels(180, 320));
+  EXPECT_EQ(tex->pixels().size(), 180u * 320u * 4u);
+  EXPECT_EQ(tex->pixels()[3], 255);
+}

@@ -303,6 +303,25 @@ Canvas Canvas::scaledTo(int width, int height) const {
   return out;
 }
 
+bool Canvas::saveJpeg(const std::string& path, int quality) const {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 24, SDL_PIXELFORMAT_RGB24);
+  if (!s) return false;
+  SDL_LockSurface(s);
+  for (int y = 0; y < h_; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    for (int x = 0; x < w_; ++x) {
+      const float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+      const float a = clamp01(p[3]);
+      for (int c = 0; c < 3; ++c)
+        row[x * 3 + c] = static_cast<uint8_t>(std::lround(a > 0 ? clamp01(p[c] / a) * 255.f : 0.f));
+    }
+  }
+  SDL_UnlockSurface(s);
+  bool ok = IMG_SaveJPG(s, path.c_str(), quality) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
 bool Canvas::savePng(const std::string& path) const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;

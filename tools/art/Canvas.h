@@ -97,6 +97,8 @@ class Canvas {
   Canvas scaledTo(int width, int height) const;
 
   bool savePng(const std::string& path) const;
+  // Opaque pictures only: the alpha is dropped.
+  bool saveJpeg(const std::string& path, int quality) const;
 
  private:
   struct Mask {
