@@ -28,6 +28,7 @@ void FrameLoop::runOnce() {
   // nobody announced can show.
   if (quietWake_ && now - lastBuilt_ < kMaxQuiet) engine_.expectQuietStep();
   else lastBuilt_ = now;
+  const int scene = engine_.scenes().activeSceneId();
   // A sleep the loop chose is real time that timers must see; a stall beyond it is cut.
   engine_.step(std::clamp(elapsed, 0.f, slept_ + kMaxStall));
   ++steps_;
@@ -38,6 +39,8 @@ void FrameLoop::runOnce() {
     ++presented_;
     return;
   }
+  // A scene built in this step shows itself in the next, where its objects start: at once.
+  if (engine_.scenes().activeSceneId() != scene) return;
   // Nothing new to show: wait for the next frame, or longer when nothing is due before it.
   const float due = engine_.secondsUntilDue();
   slept_ = due > kFrame ? std::min(due, kMaxSleep) : kFrame;

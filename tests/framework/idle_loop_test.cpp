@@ -195,4 +195,16 @@ TEST_F(IdleLoopTest, AWakeAtWhichNothingHappensDoesNotBuildTheFrame) {
   EXPECT_GT(window.builds, before) << "input is something happening";
 }
 
+TEST_F(IdleLoopTest, TheStepAfterASceneIsBuiltComesAtOnce) {
+  engine.scenes().registerScene("Next", [](engine::Engine& e) { e.createObject("Built"); });
+  engine.scenes().loadSceneAsync("Next");
+  size_t waitsBefore = 0;
+  for (int i = 0; i < 10 && !engine.find("Built"); ++i) {
+    waitsBefore = window.waits.size();
+    loop.runOnce();
+  }
+  ASSERT_TRUE(engine.find("Built"));
+  EXPECT_EQ(window.waits.size(), waitsBefore) << "no frame's wait before the scene's first frame";
+}
+
 }  // namespace
