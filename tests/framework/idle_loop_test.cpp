@@ -11,6 +11,7 @@
 #include "engine/core/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "framework/tool/DelayManager.h"
 
@@ -205,6 +206,24 @@ TEST_F(IdleLoopTest, TheStepAfterASceneIsBuiltComesAtOnce) {
   }
   ASSERT_TRUE(engine.find("Built"));
   EXPECT_EQ(window.waits.size(), waitsBefore) << "no frame's wait before the scene's first frame";
+}
+
+// A looping shine: a move, then an interval. The move plays every frame, the interval is slept
+// through, and each loop's move starts on time.
+TEST_F(IdleLoopTest, ASequenceSleepsThroughItsIntervals) {
+  std::vector<double> moved;
+  auto seq = engine::Sequence::create();
+  seq->append(engine::Tweens::value(0.f, 1.f, 0.5f, [&](float) { moved.push_back(window.clock); }));
+  seq->appendInterval(1.5f);
+  seq->setLoops(-1);
+  runUntil([&] { return window.clock >= 10.0; }, 2000);
+  EXPECT_LT(loop.steps(), 250) << "five moves of half a second, and some wakes between them";
+  EXPECT_GE(moved.size(), 140u) << "the moves still play every frame";
+  for (int k = 1; k < 5; ++k) {
+    const auto first = std::find_if(moved.begin(), moved.end(), [&](double t) { return t > 2.0 * k - 0.1; });
+    ASSERT_NE(first, moved.end());
+    EXPECT_LE(*first - 2.0 * k, 2.5 * FrameLoop::kFrame) << "loop " << k;
+  }
 }
 
 }  // namespace
