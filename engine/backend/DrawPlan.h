@@ -4,7 +4,8 @@
 //   one colour and a texture mapped straight or turned by 90° (the card stacks
 //   at the sides), becomes a rectangle copy; anything else stays triangles;
 // - quads hidden under opaque quads drawn above them (in their clip) are
-//   dropped, and a rectangle drawn at its texture's own scale keeps only its
+//   dropped, a tilted shadow under its card keeps only the frame around the
+//   card's opaque core, and a rectangle drawn at its texture's own scale keeps only its
 //   visible parts (the edge of each card in a stack), so the rasteriser
 //   touches each screen pixel about once;
 // - a picture that fills a large part of the screen in one rectangle asks to be
@@ -58,11 +59,11 @@ class DrawPlan {
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<Item>& items() const { return items_; }
   const std::vector<Box>& pieces() const { return pieces_; }
-  // Screen pixels the plan draws (each rectangle's visible area, triangles' bounds), for benchmarks.
+  // Screen pixels the plan draws (each rectangle's visible area, the triangles' area), for benchmarks.
   long long drawnArea() const;
 
   // The most boxes damage() hands back.
-  static constexpr size_t kMaxDamage = 4;
+  static constexpr size_t kMaxDamage = 12;
   // Where this plan's picture (of `list`) can differ from the one drawn from `before` (of
   // `beforeList`): the boxes of every quad or triangle that changed, came or went, grown
   // until no scaled copy crosses their edge (SDL samples a clipped scaled copy differently),
@@ -83,6 +84,7 @@ class DrawPlan {
   void addQuad(const DrawList& list, int command, const int* q);
   bool opaqueCover(const DrawList& list, const Item& item, Box* cover) const;
   bool atOwnScale(const DrawList& list, const Item& item) const;
+  void frameShadows(const DrawList& list);
   // Whether drawing the item within a clip gives the pixels of drawing it whole.
   bool exactWhenClipped(const DrawList& list, const Item& item) const;
 

@@ -116,6 +116,33 @@ TEST(DrawPlan, CullingHiddenQuadsChangesNoPixel) {
   EXPECT_LT(t.backend->plan().drawnArea() * 5, plainArea * 4);
 }
 
+// A fan of tilted cards: culling keeps of each shadow only the frame around its card's opaque
+// core. The frame looks the same to a few pixels on the cards' outlines, with far fewer pixels.
+TEST(DrawPlan, ATiltedShadowKeepsOnlyTheFrameAroundItsCard) {
+  Table t;
+  auto card = Sprite::whole(cardTexture(49, 68));
+  for (int i = 0; i < 6; ++i)
+    t.image(card, {-300.f + 60.f * i, 300.f - 6.f * i}, {98.f, 136.f}, 20.f - 8.f * i)
+        ->object()
+        ->addComponent<Shadow>()
+        ->setEffectDistance({3.f, -5.f});
+  t.backend->setPlanOptions({true, false});
+  t.engine.step();
+  const auto plain = t.frame();
+  const long long plainArea = t.backend->plan().drawnArea();
+  t.backend->setPlanOptions({true, true});
+  t.engine.step();
+  const auto culled = t.frame();
+  int framed = 0;
+  for (const auto& it : t.backend->plan().items()) framed += it.kind == DrawPlan::Kind::Triangles && it.indexCount == 24;
+  EXPECT_EQ(framed, 6) << "each tilted shadow";
+  EXPECT_LT(t.backend->plan().drawnArea() * 4, plainArea * 3);
+  int differ = 0;
+  for (size_t i = 0; i < plain.size(); i += 4)
+    differ += plain[i] != culled[i] || plain[i + 1] != culled[i + 1] || plain[i + 2] != culled[i + 2];
+  EXPECT_LT(differ, 100) << "only along outlines";
+}
+
 TEST(DrawPlan, TurnedAndMirroredRectanglesShowThePictureTheWayItsCornersSay) {
   Table t;
   auto card = Sprite::whole(cardTexture(49, 68));
@@ -235,6 +262,9 @@ TEST(DrawPlan, AFrameIsDrawnOnlyWhereItChangedAndEqualsOneDrawnWhole) {
     t.engine.step();
     same("a card moves under the panel");
   }
+  stacked->object()->setAsFirstSibling();
+  t.engine.step();
+  same("a card goes to the bottom of the pile");
   badge->object()->setActive(false);
   t.engine.step();
   same("a picture goes");
