@@ -5,9 +5,9 @@
 //   at the sides), becomes a rectangle copy; anything else stays triangles;
 // - quads hidden under opaque quads drawn above them (in their clip) are
 //   dropped, a tilted shadow under its card keeps only the frame around the
-//   card's opaque core, and a rectangle drawn at its texture's own scale keeps only its
-//   visible parts (the edge of each card in a stack), so the rasteriser
-//   touches each screen pixel about once;
+//   card's opaque core, and a rectangle drawn at its texture's own scale
+//   keeps only its visible parts (the edge of each card in a stack), so the
+//   rasteriser touches each screen pixel about once;
 // - a picture that fills a large part of the screen in one rectangle asks to be
 //   held at exactly its drawn size (the felt), so it is copied, not scaled;
 // - against the plan of the frame on screen, the boxes where the two pictures can
