@@ -246,17 +246,21 @@ TEST_F(SliderInList, AVerticalDragScrollsWithTheSliderOffAndItsEndSwitchesItOn) 
   EXPECT_TRUE(slider->enabled()) << "the end of the drag";
 }
 
-TEST_F(SliderInList, TheSliderTakesItsReleaseAsAPressThere) {
+// The release repeats the press where the finger came up; a switch's press
+// moves nothing (a tap or a drag does), so the release only ends the pressed look.
+TEST_F(SliderInList, TheSwitchTakesItsReleaseAsAPressThere) {
+  slider->setWholeNumbers(true);
   auto* rt = slider->object()->getComponent<RectTransform>();
   Vec3 corners[4];
   rt->getWorldCorners(corners);
   const float left = corners[0].x, width = corners[2].x - corners[0].x, y = (corners[0].y + corners[1].y) / 2.f;
   PointerEventData e;
-  e.pressPosition = {left + 0.1f * width, y};
-  e.position = {left + 0.75f * width, y};
+  e.pressPosition = e.position = {left + 0.1f * width, y};
+  slider->onPointerDown(e);
+  e.position = {left + 0.9f * width, y};
   e.releasedThisFrame = true;
   slider->onPointerUp(e);
-  EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+  EXPECT_EQ(slider->value(), 0.f);
   EXPECT_FALSE(slider->isPressed());
 }
 
