@@ -35,6 +35,7 @@
 #include "framework/ui/UISprites.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/Utils.h"
 #include "game/ai/CardSwap.h"
 #include "game/bidding/BidModule_Gommeli.h"
 #include "game/bidding/BidModule_Normal.h"
@@ -70,6 +71,8 @@ using KorvaneFrame::UI::UIWidget;
 namespace {
 
 constexpr float kHandOverDelay = 0.4f;
+// The trump suit's flight from the declarer's bubble to the emblem draws this far over the table.
+constexpr int kSuitFlightSortingAbove = 2;
 constexpr float kBubbleFade = 1.f;
 
 std::vector<PlayerInfo*>& players() { return PlayerController::GetInstance()->playerInfos; }
@@ -420,6 +423,9 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
   const engine::Vec3 world = imageRect->position();
   image->setParent(logoRoot);
   imageRect->setPosition(world);
+  // The emblem lies under the seats: on a layer of its own the suit is seen in
+  // the bubble and on its way to the emblem, not hidden behind the bubble.
+  Utils::SetOwnLayer(image, true, kSuitFlightSortingAbove);
 
   using engine::Ease;
   using engine::Tweens;
@@ -439,6 +445,7 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
   if (engine::Image* img = imageW->image()) seq->join(engine::UiTweens::fade(img, 0.f, 0.6f)->setEase(Ease::InExpo));
   // The picture goes home and shows the trump in the bubble until the bubbles fade.
   seq->appendCallback([bubble, image, imageRect, text, imageW] {
+    Utils::SetOwnLayer(image, false, kSuitFlightSortingAbove);
     image->setParent(bubble);
     imageRect->setLocalScale({1.f, 1.f, 1.f});
     if (auto* home = text->rectTransform()) imageRect->setAnchoredPosition(home->anchoredPosition());
