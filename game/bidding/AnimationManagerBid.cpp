@@ -587,6 +587,8 @@ void AnimationManager::DropBidOnBoard() {
   }));
 }
 
+// The partner's seat stays in sight beside his open hand, with his avatar and
+// trick badge: it leaves with the cards and comes back with them.
 void AnimationManager::ResetHandCardOnPartMode() {
   GameModule* table = Table();
   if (!table) return;
@@ -595,23 +597,12 @@ void AnimationManager::ResetHandCardOnPartMode() {
   using engine::UiTweens;
   PlayerInfo* partner = players()[(gc().trumpPlayerIndex + 2) % 4];
   const int seat = static_cast<int>(partner->seatNumber);
+  // The human's hand is already face up below his seat.
+  if (seat == 0) return;
   UIWidget* panel = table->playerWidgetList[seat];
   engine::RectTransform* panelRect = panel->rectTransform();
   const engine::Vec2 home = panelRect->anchoredPosition();
-  auto hidePanel = [panel, panelRect, home] {
-    panelRect->setAnchoredPosition(home);
-    if (engine::CanvasGroup* g = panel->MyCanvasGroup()) {
-      g->setAlpha(0.f);
-      g->setBlocksRaycasts(false);
-    }
-  };
   auto seq = Tweens::sequence();
-  if (seat == 0) {
-    // The human's hand is already face up: only his panel drops away.
-    seq->append(UiTweens::anchorPosY(panelRect, -500.f, 0.3f)->setEase(Ease::InBack));
-    seq->appendCallback(hidePanel);
-    return;
-  }
   auto* pos = CardPosManager::GetInstance();
   const auto slots = seat == 2 ? pos->CardsHorizontal_Open(partner) : pos->CardsVertical_Open(partner);
   const int len = static_cast<int>(slots.size());
@@ -629,14 +620,13 @@ void AnimationManager::ResetHandCardOnPartMode() {
     seq->join(UiTweens::anchorPosY(panelRect, 500.f, 0.3f)->setEase(Ease::InBack));
   else
     seq->join(UiTweens::anchorPosX(panelRect, seat == 1 ? -500.f : 500.f, 0.3f)->setEase(Ease::InBack));
-  seq->appendCallback([cards, hidePanel] {
+  seq->appendCallback([cards] {
     for (CardInstance* c : cards) {
       if (auto* view = dynamic_cast<CardView*>(c->view)) view->object()->setAsFirstSibling();
       c->ShowReallyCardFace();
     }
-    hidePanel();
   });
-  // In: face up on the open slots, the top and right hands in reverse slot order.
+  // In: face up on the open slots, the top and right hands in reverse slot order, and the seat home again.
   const float inAt = seat == 3 ? 0.3f : 0.4f;
   if (seat != 3) {
     seq->appendInterval(0.1f);
@@ -652,6 +642,7 @@ void AnimationManager::ResetHandCardOnPartMode() {
     seq->insert(inAt, UiTweens::anchorPos(view->myRect, to.xy(), 0.3f)->setEase(Ease::OutBack));
     seq->insert(inAt, Tweens::localRotate(view->object(), angle, 0.3f)->setEase(seat == 2 ? Ease::OutExpo : Ease::OutBack));
   }
+  seq->insert(inAt, UiTweens::anchorPos(panelRect, home, 0.3f)->setEase(Ease::OutBack));
 }
 
 }  // namespace Korvane::Quelt

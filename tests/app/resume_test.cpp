@@ -268,7 +268,7 @@ TEST_F(ResumeTest, ALoneSpadesBidContinuesTheBiddingAtTheRestoredBidder) {
 }
 
 // Part, the human declares: his partner's open hand lies face up at the top,
-// from the right end in slot order, and the partner's seat panel is hidden.
+// from the right end in slot order, below the partner's seat, which shows.
 TEST_F(ResumeTest, PartOpenHandAndFixedTrickAreLaidOutAsAfterAPlay) {
   Plant(GameMode::Part, Made(GameMode::Part, {{CancelType::SelectTrump, [] { Trump(0, CardSuit::Spade); }},
                                               {CancelType::DropCard, [] { GC().nowMovePlayerIndex = 0; }},
@@ -294,8 +294,7 @@ TEST_F(ResumeTest, PartOpenHandAndFixedTrickAreLaidOutAsAfterAPlay) {
       ++k;
     }
     EXPECT_EQ(k, 12);
-    EXPECT_EQ(Table()->playerWidgetList[2]->MyCanvasGroup()->alpha(), 0.f);
-    EXPECT_EQ(Table()->playerWidgetList[1]->MyCanvasGroup()->alpha(), 1.f);
+    for (int seat : {1, 2}) EXPECT_EQ(Table()->playerWidgetList[seat]->MyCanvasGroup()->alpha(), 1.f) << seat;
   }
 
   // Fixed: the trick's cards of seats 1 and 3 lie beside their spots.
