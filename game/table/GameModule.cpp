@@ -130,6 +130,14 @@ void GameModule::onEnable() {
   SetTopTextInfo();
 }
 
+void GameModule::onUpdate() {
+  if (CanvasSize::Width == followedWidth_) return;
+  followedWidth_ = CanvasSize::Width;
+  dragOffset = {CanvasSize::Width * 0.5f, -300.f};
+  // The human's next re-lay (his turn's spread, a card played) lays the arc across the new width.
+  CardPosManager::GetInstance()->SetXYA();
+}
+
 void GameModule::onFirstFrame() {
   auto& ps = players();
   player = ps.empty() ? nullptr : ps[0];
