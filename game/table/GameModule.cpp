@@ -132,10 +132,19 @@ void GameModule::onEnable() {
 
 void GameModule::onUpdate() {
   if (CanvasSize::Width == followedWidth_) return;
+  const float shift = followedWidth_ > 0.f ? (CanvasSize::Width - followedWidth_) * 0.5f : 0.f;
   followedWidth_ = CanvasSize::Width;
   dragOffset = {CanvasSize::Width * 0.5f, -300.f};
-  // The human's next re-lay (his turn's spread, a card played) lays the arc across the new width.
+  // The human's next re-lay (his turn's spread, a card played) lays the arc across the new width;
+  // until then his cards keep their places around the arc's centre, which moved with the width.
   CardPosManager::GetInstance()->SetXYA();
+  if (shift == 0.f || !player || !player->handCardsArea) return;
+  for (CardInstance* c : player->cardsInHand) {
+    auto* view = c ? dynamic_cast<CardView*>(c->view) : nullptr;
+    if (!view || !view->myRect || view->object()->parent() != player->handCardsArea) continue;
+    view->myRect->setAnchoredPosition(view->myRect->anchoredPosition() + engine::Vec2{shift, 0.f});
+    c->defaultPos.x += shift;
+  }
 }
 
 void GameModule::onFirstFrame() {
