@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
 #include "game/core/FinishGameManger.h"
+#include "game/core/GameConst.h"
 #include "game/core/GameData.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameLinks.h"
@@ -56,6 +57,21 @@ TEST_F(HistoryTest, TwoSpadesRoundsAreStoredCompactInFieldOrder) {
   RoundInfoList::GetInstance()->SaveRoundInfo();
   EXPECT_EQ(Read(File()), kTwoSpadesRounds);
   EXPECT_FALSE(fs::exists(dir / "RoundInfo.json.tmp"));
+}
+
+// The longest match a settings file may ask for, every seat bidding 13 and
+// taking nothing each round: its whole history still fits the file and reads back.
+TEST_F(HistoryTest, TheLongestMatchsHistoryFitsItsFile) {
+  for (int r = 0; r < GameConst::kMaxRoundNum; ++r) Score(GameMode::Spades, {13, 13, 13, 13}, {0, 0, 0, 0}, 0);
+  auto& history = *RoundInfoList::GetInstance();
+  history.SaveRoundInfo();
+  EXPECT_LE(fs::file_size(File()), RoundInfoList::kFileLimit);
+  history.SeachRoundInfos.clear();
+  engine::Log::Capture log;
+  history.LoadRoundInfo();
+  EXPECT_EQ(FinishGameManger::roundId, GameConst::kMaxRoundNum);
+  EXPECT_EQ(GameController::GetInstance()->aTeamLastPoints, -130 * GameConst::kMaxRoundNum);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(HistoryTest, AThreePlayerRecordLeavesTheFourthSeatAtZero) {
