@@ -190,9 +190,10 @@ TEST(RoundGoal, EachModeJudgesTheHumanSide) {
       {"Part team bid short", GameMode::Part, 8, 2, 0, 5, false},
       {"Part defenders each with a trick", GameMode::Part, 0, 1, 0, 1, true},
       {"Part defenders, one without", GameMode::Part, 0, 4, 0, 0, false},
-      // Fixed adds the human's balance to player 2's, as the statistics always have.
-      {"Fixed: own shortfall covered by player 2", GameMode::Fixed, -8, -1, -3, 2, true},
-      {"Fixed: own surplus eaten by player 2", GameMode::Fixed, -8, 2, -3, -2, false},
+      // Fixed: the human's own balance; player 2 is an opponent there.
+      {"Fixed: own target just made", GameMode::Fixed, -8, 0, -3, -2, true},
+      {"Fixed: own target made, player 2 short", GameMode::Fixed, -5, 1, -3, -1, true},
+      {"Fixed: own shortfall, player 2 over", GameMode::Fixed, -3, -1, -8, 3, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RoundManager::IsGoalAchieved(c.mode, c.bid, c.tricks, c.partnerBid, c.partnerTricks), c.made) << c.what;
