@@ -205,8 +205,8 @@ void GameConst::LoadGameSetting() {
       case 1: {
         int v = roundNum;
         if (readInt(1, v)) {
-          // A length the dialogs do not offer plays as it stands; only one a
-          // match cannot run with (no rounds, or more than its history holds) reads as 5.
+          // A length the dialogs do not offer plays as it stands; only no
+          // rounds at all, or more than kMaxRoundNum, reads as 5.
           if (v < 1 || v > kMaxRoundNum) {
             damage.push_back("roundNum " + std::to_string(v) + " read as 5");
             v = 5;
