@@ -30,7 +30,7 @@ struct Label {
 };
 constexpr Label kLabels[] = {
     {"BannerAd/Badge/Label", "Ad_Badge", "Ad"},
-    {"BannerAd/Label", "Ad_Advertisement", "Advertisement"},
+    {"BannerAd/Label", "Ad_BannerLabel", "Advertisement"},
     {"FullScreenAd/SkipBtn/Label", "Ad_Skip", "Skip"},
     {"FullScreenAd/CloseBtn/Label", "Ad_Close", "Close"},
     {"FullScreenAd/AdArea/Title", "Ad_SampleTitle", "Sample ad"},

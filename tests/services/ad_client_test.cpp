@@ -227,7 +227,7 @@ TEST_F(AdClientTest, TheStandInsSpeakTheGamesLanguage) {
   EXPECT_EQ(text("ConsentForm/Panel/DeclineBtn/Label"), "Onay verme");
 
   overlay().ShowBanner(true, 2);
-  EXPECT_EQ(text("BannerAd/Label"), "Reklam");
+  EXPECT_EQ(text("BannerAd/Label"), "Reklam alanı");
   LanguageService::Instance()->CurrentLanguage(static_cast<int>(LanguageType::EN));
   EXPECT_EQ(text("BannerAd/Label"), "Advertisement");
   EXPECT_EQ(text("ConsentForm/Panel/DeclineBtn/Label"), "Do not consent");
