@@ -88,9 +88,14 @@ void Platform::WaitIdle() {
   if (localAnalytics_) localAnalytics_->WaitIdle();
 }
 
+// The stand-ins' threads finish what they were handed before the frame goes
+// on, so an answer lands on the frame after its question whatever the
+// machine's pace (the ad library waits for its own threads in its tick).
 void Platform::onUpdate() {
   const auto& time = engine().time();
   journal_->Tick(time.frameCount(), time.unscaledTime());
+  if (localConsent_) localConsent_->WaitIdle();
+  if (localAnalytics_) localAnalytics_->WaitIdle();
   if (localAds_) localAds_->Tick(time.unscaledTime());
 }
 
