@@ -12,6 +12,7 @@
 #include "engine/ui/UiTemplate.h"
 #include "framework/GameScene.h"
 #include "framework/localization/LanguageService.h"
+#include "game/core/AutoPlay.h"
 #include "services/platform/LocalAdLibrary.h"
 #include "services/platform/LocalConsentService.h"
 
@@ -223,6 +224,12 @@ void PlatformOverlay::onUpdate() {
     ClosePanel(false, "skip");
     return;
   }
+  // --autoplay taps Skip as it closes the game's own windows, half a second
+  // after the panel came up: an unattended run never stands still under an ad.
+  if (AutoPlay::enabled && openFor_ >= kAutoSkipSeconds) {
+    ClosePanel(countdownDone_, countdownDone_ ? "close" : "skip");
+    return;
+  }
   if (countdownDone_) return;
   remaining_ -= engine().time().unscaledDeltaTime();
   if (remaining_ > 0.f) {
@@ -240,7 +247,9 @@ void PlatformOverlay::onUpdate() {
 float PlatformOverlay::secondsUntilDue() const {
   constexpr float kNever = std::numeric_limits<float>::infinity();
   if (ConsentFormOpen() && config_.consentAnswer != PlatformConfig::ConsentAnswer::Manual) return 0.f;
-  if (!panelOpen_ || countdownDone_) return kNever;
+  if (!panelOpen_) return kNever;
+  if (AutoPlay::enabled) return std::max(kAutoSkipSeconds - openFor_, 0.f);
+  if (countdownDone_) return kNever;
   if (config_.panelAnswer == PlatformConfig::PanelAnswer::Skip) return 0.f;
   // When the whole second shown next changes.
   return std::max(remaining_ - std::ceil(remaining_) + 1.f, 0.f);

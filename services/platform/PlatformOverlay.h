@@ -43,6 +43,8 @@ class PlatformOverlay : public engine::Component, public IPlatformPresenter {
   static constexpr const char* kTemplate = "Platform/PlatformOverlay";
   // Seconds of unscaled time after a panel opens before a tap on the ad counts.
   static constexpr float kClickArmSeconds = 0.5f;
+  // Seconds of unscaled time after which --autoplay answers a panel.
+  static constexpr float kAutoSkipSeconds = 0.5f;
 
   // The overlay canvas with its parts, on a kept object.
   static PlatformOverlay* Create(engine::Engine& engine);

@@ -85,6 +85,8 @@ TEST(AdPause, TheGameStandsStillUnderTheInterstitialAndTheBackKeyClosesIt) {
     ASSERT_EQ(overlay()->PanelKind(), AdKind::Interstitial);
     EXPECT_TRUE(eng.paused());
     EXPECT_FALSE(eng.focused());
+    // From here a player looks at the ad (auto-play would skip it).
+    AutoPlay::enabled = false;
 
     // Longer than any wait of the deal and the bidding, with taps on the table's mode button
     // and on the human's hand (the settings button lies under the ad's Skip).
@@ -105,6 +107,11 @@ TEST(AdPause, TheGameStandsStillUnderTheInterstitialAndTheBackKeyClosesIt) {
     EXPECT_FALSE(Shown("QuitGameModule")) << "the back key that closed the ad never reached the table";
     EXPECT_NE(GameState(eng), before) << "the game goes on once the ad is gone";
 
+    // Auto-play skips the next one half a second after it opens, so that an unattended run goes on.
+    AutoPlay::enabled = true;
+    ASSERT_TRUE(eng.stepUntil([&] { return overlay()->PanelOpen(); }, 6000)) << "no interstitial after the next round";
+    ASSERT_TRUE(eng.stepUntil([&] { return !overlay()->PanelOpen() && !eng.paused(); }, 60));
+
     std::vector<std::string> panel;
     std::ifstream journal(dir / "platform" / "journal.jsonl");
     for (std::string line; std::getline(journal, line);) {
@@ -112,7 +119,8 @@ TEST(AdPause, TheGameStandsStillUnderTheInterstitialAndTheBackKeyClosesIt) {
       if (entry["service"] == "overlay" && entry["operation"].get<std::string>().rfind("panel.", 0) == 0)
         panel.push_back(entry["operation"].get<std::string>() + " " + entry["arguments"].value("by", ""));
     }
-    EXPECT_EQ(panel, (std::vector<std::string>{"panel.open ", "panel.close back"})) << "no tap counted as a click";
+    EXPECT_EQ(panel, (std::vector<std::string>{"panel.open ", "panel.close back", "panel.open ", "panel.close skip"}))
+        << "no tap counted as a click";
   }
   AutoPlay::enabled = false;
   engine::Log::setConsole(true);
