@@ -1,8 +1,8 @@
 #pragma once
 // The saves of the game's stored files (preferences, settings, statistics,
 // round history, snapshots). Each lands atomically (Storage::replaceFile) and
-// in the order it was made, so that the files on disk are always those of one
-// moment of play.
+// in the order it was made; a newer save of a file that still waits takes the
+// waiting save's place in the line, but never across a group's commit.
 //
 // A save that fails for a reason that may pass (a full disk, a read-only
 // moment) is kept in memory with every later save behind it, and all are
