@@ -36,6 +36,8 @@ Platform* Platform::Create(engine::Engine& e, PlatformSetup setup) {
   const auto folder = Folder(e);
   engine::Object* o = e.createObject("Platform");
   e.dontDestroyOnLoad(o);
+  // The stand-ins' clock and journal go on under a full-screen ad.
+  o->setRunsWhilePaused(true);
   auto* p = o->addComponent<Platform>();
   live() = p->weakAs(p);
 
