@@ -47,7 +47,7 @@ class IGameModule {
   // ---- Along the round.
   // The seats' trick counters against their bids (or targets).
   virtual void SetShowBidBoard(bool /*showAnime*/, bool /*roundEnd*/) {}
-  // The hint button, usable on the human's turn only (it has no action on this table).
+  // Raised at the human's turn, lowered at a computer's; the table shows no hint button, so nothing changes.
   virtual void SetHIntBtnState(bool /*on*/) {}
 
   // ---- The human's turn and his card: SetRightCards works out his legal
