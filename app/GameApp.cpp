@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "app/GameRecorder.h"
-#include "app/ModuleStandIn.h"
+#include "app/AppLinks.h"
 #include "app/StyleCycler.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/SdlBackend.h"
@@ -35,7 +35,7 @@ void registerScenes(engine::Engine& engine) {
   // their overlay, then the game flow, which survives later scene loads.
   engine.scenes().registerScene("Game", [](engine::Engine& e) {
     GameScene::Build(e);
-    ModuleStandIn::Install();
+    AppLinks::Install();
     Korvane::Quelt::ServicesScene::Build(e);
     auto* flow = e.createObject("GameFSM");
     flow->addComponent<Korvane::Quelt::GameFSM>();
