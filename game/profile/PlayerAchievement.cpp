@@ -226,8 +226,7 @@ std::string PlayerAchievement::ToXml(GameMode mode) const {
 void PlayerAchievement::Save(GameMode mode) {
   const auto path = FilePath(mode);
   if (path.empty()) return;
-  if (!engine::Storage::writeAtomic(path, ToXml(mode)))
-    engine::Log::warning(path.filename().string() + " could not be written to " + path.string());
+  engine::Engine::current().saves().write(path, ToXml(mode));
 }
 
 void PlayerAchievement::SaveAchievement() {
