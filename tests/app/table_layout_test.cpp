@@ -16,13 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
 #include "run_support.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
@@ -31,7 +28,6 @@
 #include "game/core/CardInstance.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
-#include "game/core/GameFSM.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
 #include "game/table/CardController.h"
@@ -50,14 +46,6 @@ struct Seen {
   bool overlaps(const Seen& o) const { return x0 < o.x1 - 1.f && o.x0 < x1 - 1.f && y0 < o.y1 - 1.f && o.y0 < y1 - 1.f; }
 };
 using Things = std::vector<Seen>;
-
-// Active and not faded out by a canvas group on it or above it.
-bool Shown(const engine::Object* o) {
-  if (!o || !o->activeInHierarchy()) return false;
-  for (const engine::Object* p = o; p; p = p->parent())
-    if (auto* g = p->getComponent<engine::CanvasGroup>(); g && g->alpha() <= 0.01f) return false;
-  return true;
-}
 
 void Add(Things& out, const std::string& name, const engine::Object* o) {
   if (!Shown(o)) return;
@@ -149,59 +137,40 @@ struct Size {
 };
 
 // One game at one window size, stepped by the test.
-class Game {
+class Game : public GameOnScreen {
  public:
-  Game(Size size, char mode, uint32_t seed) : size_(size) {
-    dir_ = fs::temp_directory_path() / ("quelt_layout_" + std::to_string(::getpid()) + "_" + size.name() + mode);
-    fs::remove_all(dir_);
-    WriteGameSetting(dir_, mode, false);
-    DeclineGuidedGame(dir_);
-    std::string why;
-    backend_ = engine::SdlBackend::createHeadless(size.w, size.h, &why);
-    EXPECT_TRUE(backend_) << why;
-    engine::EngineConfig config = HeadlessGameConfig(dir_, seed);
-    config.width = size.w;
-    config.height = size.h;
-    eng_ = std::make_unique<engine::Engine>(config);
-    eng_->setBackend(backend_.get());
-    eng_->setDrawEveryFrame(false);
-    StartGame(*eng_);
+  Game(Size size, char mode, uint32_t seed)
+      : GameOnScreen("layout_" + size.name() + mode, mode, Config(size, seed), engine::SdlBackend::createHeadless),
+        size_(size) {
+    eng().setDrawEveryFrame(false);  // drawn only when a moment is shot
   }
-  ~Game() {
-    eng_->setBackend(nullptr);
-    eng_.reset();
-    backend_.reset();
-    fs::remove_all(dir_);
-  }
-
-  engine::Engine& eng() { return *eng_; }
-  engine::SdlBackend& backend() { return *backend_; }
 
   // Steps until the condition holds; false when the frame budget runs out first.
   bool Until(const std::function<bool()>& done, int budget = 4000) {
     for (int i = 0; i < budget; ++i) {
       if (done()) return true;
-      eng_->step();
+      eng().step();
     }
     return done();
   }
-  void Seconds(float s) { eng_->stepFrames(static_cast<int>(s * 60.f)); }
+  void Seconds(float s) { eng().stepFrames(static_cast<int>(s * 60.f)); }
   void Shot(const std::string& moment) {
-    backend_->render(*eng_);
+    backend().render(eng());
     const fs::path dir = fs::path(QUELT_TEST_ARTIFACTS) / "layout";
     fs::create_directories(dir);
-    EXPECT_TRUE(backend_->saveScreenshot(dir / (size_.name() + "-" + moment + ".png")));
+    EXPECT_TRUE(backend().saveScreenshot(dir / (size_.name() + "-" + moment + ".png")));
   }
 
  private:
+  static engine::EngineConfig Config(Size size, uint32_t seed) {
+    engine::EngineConfig config = HeadlessGameConfig({}, seed);
+    config.width = size.w;
+    config.height = size.h;
+    return config;
+  }
   Size size_;
-  fs::path dir_;
-  std::unique_ptr<engine::SdlBackend> backend_;
-  std::unique_ptr<engine::Engine> eng_;
 };
 
-std::string State() { return GameFSM::instance ? GameFSM::instance->stateName : std::string(); }
-bool Playing() { return State() == "inGame" || State() == "aiTurn" || State() == "playerTurn"; }
 
 class TableLayout : public ::testing::TestWithParam<Size> {
  protected:

@@ -12,32 +12,25 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
-#include "app/GameApp.h"
 #include "run_support.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIModuleBase.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/widgets/CanvasSize.h"
-#include "game/core/AutoPlay.h"
 #include "game/core/GameConst.h"
-#include "game/core/GameController.h"
-#include "game/core/GameFSM.h"
 #include "game/profile/SettingModule.h"
 #include "game/table/GameModule.h"
 
@@ -50,56 +43,20 @@ KorvaneFrame::UI::UIModuleBase* Module(const char* name) {
   return KorvaneFrame::UI::UIManager::GetInstance()->FindModule(name);
 }
 
-// Active and not faded out by a canvas group on it or above it.
-bool Shown(const engine::Object* o) {
-  if (!o || !o->activeInHierarchy()) return false;
-  for (const engine::Object* p = o; p; p = p->parent())
-    if (auto* g = p->getComponent<engine::CanvasGroup>(); g && g->alpha() <= 0.01f) return false;
-  return true;
-}
-
-bool Playing() {
-  const std::string s = GameFSM::instance ? GameFSM::instance->stateName : "";
-  return s == "inGame" || s == "aiTurn" || s == "playerTurn";
-}
-
 // The real game in a window of the given size, run in real time.
-class WindowGame {
+class WindowGame : public GameOnScreen {
  public:
-  WindowGame(int w, int h, char mode, uint32_t seed) : w_(w), h_(h) {
-    dir_ = fs::temp_directory_path() / ("quelt_wlayout_" + std::to_string(::getpid()) + "_" + std::to_string(w) + mode);
-    fs::remove_all(dir_);
-    WriteGameSetting(dir_, mode, false);
-    DeclineGuidedGame(dir_);
-    std::string why;
-    backend_ = engine::SdlBackend::createWindow(w, h, "Quelt", &why);
-    EXPECT_TRUE(backend_) << why;
-    engine::EngineConfig config;
-    config.dataDir = dir_;
-    config.width = w;
-    config.height = h;
-    config.seed = seed;
-    eng_ = std::make_unique<engine::Engine>(config);
-    eng_->setBackend(backend_.get());
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    AutoPlay::enabled = false;
-    quelt::registerScenes(*eng_);
-    eng_->scenes().loadScene("Start");
-  }
-  ~WindowGame() {
-    eng_->setBackend(nullptr);
-    eng_.reset();
-    backend_.reset();
-    fs::remove_all(dir_);
-  }
-
-  engine::Engine& eng() { return *eng_; }
-  engine::SdlBackend& backend() { return *backend_; }
+  WindowGame(int w, int h, char mode, uint32_t seed)
+      : GameOnScreen("wlayout_" + std::to_string(w) + mode, mode, Config(w, h, seed),
+                     [](int width, int height, std::string* why) {
+                       return engine::SdlBackend::createWindow(width, height, "Quelt", why);
+                     }),
+        w_(w) {}
 
   void Frame() {
-    backend_->pump(*eng_);
-    eng_->step(1.f / 60.f);
-    backend_->present();
+    backend().pump(eng());
+    eng().step(1.f / 60.f);
+    backend().present();
   }
   // Runs the game until the condition holds; the deadline is only a guard.
   bool Until(const std::function<bool()>& done, int guardSeconds = 60) {
@@ -112,13 +69,13 @@ class WindowGame {
   }
   // Runs the game for this much game time.
   void GameSeconds(float s) {
-    const double until = eng_->time().unscaledTime() + s;
-    Until([&] { return eng_->time().unscaledTime() >= until; });
+    const double until = eng().time().unscaledTime() + s;
+    Until([&] { return eng().time().unscaledTime() >= until; });
   }
 
   // xdotool at a point of the game's screen (pixels from the bottom left).
   void ClickAt(engine::Vec2 p) { Xdotool("mousemove --window %1 " + Window(p) + " click 1"); }
-  void Click(const std::string& widget) { ClickAt(engine::InputInjector(*eng_).pointOf(widget)); }
+  void Click(const std::string& widget) { ClickAt(engine::InputInjector(eng()).pointOf(widget)); }
   void DragUp(engine::Vec2 from, float pixels) {
     Xdotool("mousemove --window %1 " + Window(from) + " mousedown 1");
     for (int i = 1; i <= 8; ++i) {
@@ -137,27 +94,31 @@ class WindowGame {
   void Shot(const std::string& name) {
     const fs::path dir = fs::path(QUELT_TEST_ARTIFACTS) / "window_layout";
     fs::create_directories(dir);
-    EXPECT_TRUE(backend_->saveScreenshot(dir / (name + ".png")));
+    EXPECT_TRUE(backend().saveScreenshot(dir / (name + ".png")));
   }
 
  private:
-  std::string Window(engine::Vec2 p) const {
+  static engine::EngineConfig Config(int w, int h, uint32_t seed) {
+    engine::EngineConfig config;
+    config.width = w;
+    config.height = h;
+    config.seed = seed;
+    return config;
+  }
+  std::string Window(engine::Vec2 p) {
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(backend_->window(), &ww, &wh);
-    const float kx = static_cast<float>(ww) / static_cast<float>(backend_->width());
-    const float ky = static_cast<float>(wh) / static_cast<float>(backend_->height());
+    SDL_GetWindowSize(backend().window(), &ww, &wh);
+    const float kx = static_cast<float>(ww) / static_cast<float>(backend().width());
+    const float ky = static_cast<float>(wh) / static_cast<float>(backend().height());
     return std::to_string(static_cast<int>(p.x * kx)) + " " +
-           std::to_string(static_cast<int>((static_cast<float>(backend_->height()) - p.y) * ky));
+           std::to_string(static_cast<int>((static_cast<float>(backend().height()) - p.y) * ky));
   }
   void Xdotool(const std::string& what) {
     const std::string cmd = "xdotool search --sync --name '^Quelt$' " + what;
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
-  int w_, h_;
-  fs::path dir_;
-  std::unique_ptr<engine::SdlBackend> backend_;
-  std::unique_ptr<engine::Engine> eng_;
+  int w_;
 };
 
 class WindowLayout : public ::testing::Test {
