@@ -459,6 +459,8 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
     }
   });
   seq->append(Tweens::localRotate(logo, {0.f, 0.f, 0.f}, 0.4f)->setEase(Ease::OutBounce));
+  // A round stopped in mid-flight leaves no layer behind on the bubble's picture.
+  seq->onKill([picture = image->weak()] { Utils::SetOwnLayer(picture.get(), false, kSuitFlightSortingAbove); });
   seq->onComplete(finish);
 }
 
@@ -643,6 +645,10 @@ void AnimationManager::ResetHandCardOnPartMode() {
     seq->insert(inAt, Tweens::localRotate(view->object(), angle, 0.3f)->setEase(seat == 2 ? Ease::OutExpo : Ease::OutBack));
   }
   seq->insert(inAt, UiTweens::anchorPos(panelRect, home, 0.3f)->setEase(Ease::OutBack));
+  // A round stopped while the seat is away still finds it at home.
+  seq->onKill([rect = panelRect->weakAs(panelRect), home] {
+    if (engine::RectTransform* r = rect.get()) r->setAnchoredPosition(home);
+  });
 }
 
 }  // namespace Korvane::Quelt
