@@ -15,6 +15,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/SnapshotRule.h"
 
 namespace Korvane::Quelt {
 namespace {
@@ -87,17 +88,16 @@ std::optional<std::vector<CancelInit>> CancelManager::ReadPlayerMove(std::string
   if (!parsed) return fail("is " + reason);
   if (!parsed->is_object() || !parsed->contains("cancelList") || !(*parsed)["cancelList"].is_array())
     return fail("is not a list of snapshots");
+  const GameMode mode = GameConstThisGame::gameMode;
   std::vector<CancelInit> list;
   for (const auto& item : (*parsed)["cancelList"]) {
     auto snapshot = CancelInit::FromJson(item, &reason);
-    if (!snapshot) return fail("does not fit the running mode " +
-                               std::to_string(static_cast<int>(GameConstThisGame::gameMode)) + " (snapshot " +
+    if (!snapshot) return fail("does not fit the running mode " + std::string(ModeName(mode)) + " (snapshot " +
                                std::to_string(list.size()) + ": " + reason + ")");
     list.push_back(std::move(*snapshot));
   }
-  if (list.empty()) return fail("holds no snapshot");
-  // A card to play is always taken after a bid-phase decision of the same round.
-  if (list.size() == 1 && list.back().cancelType == CancelType::DropCard) return fail("holds a lone DropCard snapshot");
+  if (auto refusal = SnapshotRule::Refusal(list, mode))
+    return fail("is not a round of " + std::string(ModeName(mode)) + " the game can go on with (" + *refusal + ")");
   return list;
 }
 
