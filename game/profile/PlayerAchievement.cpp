@@ -142,10 +142,7 @@ std::string ValueText(const AchievementBlock& b, Field f) {
   return std::to_string(*IntField(b, f));
 }
 
-// No lifetime of play comes near a hundred million rounds; within that bound
-// the five modes' counts, their sums and what later games add stay inside an
-// int.
-constexpr int kCountLimit = 100'000'000;
+constexpr int kCountLimit = AchievementBlock::kCountLimit;
 // Nor does a round come near a million points; within that bound the running
 // mean stays finite as it is updated.
 constexpr int kScoreLimit = 1'000'000;
@@ -278,17 +275,17 @@ void PlayerAchievement::Read(GameMode mode) {
 // ---------------------------------------------------------------------------
 // Counting
 
-void PlayerAchievement::UpdateShurouts() { Running().GetAllTricks += 1; }
+void PlayerAchievement::UpdateShurouts() { Running().GetAllTricks = AchievementBlock::Counted(Running().GetAllTricks); }
 
 void PlayerAchievement::UpdateGameEndData() {
   if (GameLinks::guideManager().shouldShowPlayGuide()) return;
   const bool isWin = GameController::GetInstance()->playerWin;
   UpdateWinStreak(isWin);
   AchievementBlock& b = Running();
-  b.GamePlay += 1;
+  b.GamePlay = AchievementBlock::Counted(b.GamePlay);
   if (b.LastFiveGames.size() >= 5) b.LastFiveGames.pop_front();
   if (isWin) {
-    b.GameWon += 1;
+    b.GameWon = AchievementBlock::Counted(b.GameWon);
     b.LastFiveGames.push_back(u'W');
   } else {
     b.LastFiveGames.push_back(u'L');
@@ -297,7 +294,7 @@ void PlayerAchievement::UpdateGameEndData() {
 
 void PlayerAchievement::UpdateWinStreak(bool isWin) {
   AchievementBlock& b = Running();
-  b.CurrentWinningStreak = isWin ? b.CurrentWinningStreak + 1 : 0;
+  b.CurrentWinningStreak = isWin ? AchievementBlock::Counted(b.CurrentWinningStreak) : 0;
   if (b.CurrentWinningStreak > b.LongestWinningStreak) b.LongestWinningStreak = b.CurrentWinningStreak;
 }
 
