@@ -151,8 +151,11 @@ constexpr int kScoreLimit = 1'000'000;
 // field then keeps what it held.
 std::string ReadValue(AchievementBlock& b, Field f, const char* text) {
   if (f == Field::LastFiveGames) {
-    b.LastFiveGames = ToUnits(text);
-    while (b.LastFiveGames.size() > 5) b.LastFiveGames.pop_front();
+    // What the game writes: up to five results, W or L, oldest first.
+    const std::string_view results = Trim(text);
+    if (results.size() > 5 || results.find_first_not_of("WL") != std::string_view::npos)
+      return "is not up to five results W or L";
+    b.LastFiveGames = ToUnits(results);
     return {};
   }
   if (f == Field::AverageRoundScore) {
