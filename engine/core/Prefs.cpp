@@ -69,7 +69,9 @@ void Prefs::open(const std::filesystem::path& file) {
         const std::string& k = key->get_ref<const std::string&>();
         // One level less than a whole file: the value sits inside the object.
         std::optional<nlohmann::json> v = StoredJson::parse(m.value, &why, StoredJson::kDefaultMaxDepth - 1);
-        if (!v) why = why.rfind("not valid JSON", 0) == 0 ? "is not valid JSON" : why.rfind("nested", 0) == 0 ? "is " + why : why;
+        if (!v && why.rfind("not valid JSON", 0) == 0) why = "is not valid JSON";
+        if (!v && why.rfind("nested", 0) == 0)
+          why = "is nested deeper than " + std::to_string(StoredJson::kDefaultMaxDepth) + " levels in the file";
         std::optional<Value> value = v ? ReadValue(*v, m.value, why) : std::nullopt;
         if (value) values_[k] = std::move(*value);
         else dropped.push_back(Quoted(k) + " " + why);
