@@ -318,14 +318,17 @@ void Engine::runEndOfFrameRoutines() {
 // Frame
 
 void Engine::runComponents(Phase phase) {
+  const bool held = paused_ && phase != Phase::Render;
   auto& list = phaseComponents_[idx(phase)];
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (!c || c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (held && !c->object()->runsWhilePaused()) continue;
     guarded("onUpdate", [&] { c->onUpdate(); });
   }
   for (size_t i = 0; i < systems_[idx(phase)].size(); ++i) {
     System* s = systems_[idx(phase)][i];
+    if (held && !s->runsWhilePaused()) continue;
     guarded("system", [&] { s->tick(*this); });
   }
 }
@@ -337,7 +340,7 @@ void Engine::setFocus(bool focused) {
 }
 
 void Engine::step(float unscaledDelta) {
-  time_.advance(unscaledDelta);
+  time_.advance(unscaledDelta, paused_);
 
   // Input: posted work, raw input, focus.
   input_.beginFrame();
@@ -357,6 +360,7 @@ void Engine::step(float unscaledDelta) {
   for (size_t i = 0; i < allComponents_.size(); ++i) {
     Component* c = allComponents_[i];
     if (!c || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+    if (paused_ && !c->object()->runsWhilePaused()) continue;
     c->started_ = true;
     guarded("onFirstFrame", [&] { c->onFirstFrame(); });
   }
@@ -364,18 +368,18 @@ void Engine::step(float unscaledDelta) {
   runComponents(Phase::StateMachine);
   runComponents(Phase::Update);
   runComponents(Phase::Delayed);
-  runRoutines();
+  if (!paused_) runRoutines();
   runComponents(Phase::Routines);
   runComponents(Phase::Tweens);
   runComponents(Phase::BackKey);
 
-  scenes_.process();
+  if (!paused_) scenes_.process();
   runComponents(Phase::Destroy);
   processDestroys();
 
   runComponents(Phase::Render);
   if (backend_ && (drawEveryFrame_ || endOfFrameAwaited())) backend_->render(*this);
-  runEndOfFrameRoutines();
+  if (!paused_) runEndOfFrameRoutines();
 }
 
 float Engine::secondsUntilDue() const {
@@ -383,6 +387,7 @@ float Engine::secondsUntilDue() const {
   if (activityFrame_ == time_.frameCount() || pendingDestroys_ || !focusChanges_.empty() || posts_.pending() > 0 ||
       input_.hasPending() || scenes_.loading())
     return 0.f;
+  if (paused_) return secondsUntilDueWhilePaused();
   float due = kNever;
   const float scale = time_.timeScale();
   for (const auto& r : routines_) {
@@ -403,6 +408,20 @@ float Engine::secondsUntilDue() const {
     if (!c->started_) return 0.f;
     due = std::min(due, c->secondsUntilDue());
     if (due <= 0.f) return 0.f;
+  }
+  return std::max(due, 0.f);
+}
+
+// Only what runs while paused can change anything by itself.
+float Engine::secondsUntilDueWhilePaused() const {
+  float due = std::numeric_limits<float>::infinity();
+  for (const auto& list : systems_)
+    for (const System* s : list)
+      if (s->runsWhilePaused()) due = std::min(due, s->secondsUntilDue());
+  for (const Component* c : allComponents_) {
+    if (!c || c->destroyed_ || !c->created_ || !c->isActiveAndEnabled() || !c->object()->runsWhilePaused()) continue;
+    if (!c->started_) return 0.f;
+    due = std::min(due, c->secondsUntilDue());
   }
   return std::max(due, 0.f);
 }

@@ -135,6 +135,13 @@ class Engine {
   // Window focus; components hear it in the next Input phase.
   void setFocus(bool focused);
   bool focused() const { return focused_; }
+  // The app behind another one, as a phone app under a full-screen ad: the
+  // game stands still. Scaled time, routines, scene activation and the updates
+  // of every component and system hold, but for the objects marked to run
+  // while paused (the ad itself) and the systems that say so (the input that
+  // reaches it); posted work, focus changes, deferred destroys and drawing go on.
+  void setPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   // Opens an http(s) address in the desktop's browser; anything else is refused.
@@ -148,6 +155,7 @@ class Engine {
 
   void componentAttached(Component* c);
   void runComponents(Phase phase);
+  float secondsUntilDueWhilePaused() const;
   void runRoutines();
   void runEndOfFrameRoutines();
   bool endOfFrameAwaited() const;
@@ -176,6 +184,7 @@ class Engine {
   bool componentListsDirty_ = false;
   bool focused_ = true;
   std::vector<bool> focusChanges_;
+  bool paused_ = false;
   bool quit_ = false;
   bool drawEveryFrame_ = true;
   bool tearingDown_ = false;

@@ -81,9 +81,6 @@ bool ParseBool(const std::string& text, bool& out) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// The match lengths the set-up dialogs offer.
-bool OfferedRoundCount(int v) { return v >= 1 && v <= 11 && v % 2 == 1; }
-
 std::string SettingText(int position) {
   switch (position) {
     case 0: return ModeLetter(GameConst::gameMode);
@@ -211,9 +208,9 @@ void GameConst::LoadGameSetting() {
       case 1: {
         int v = roundNum;
         if (readInt(1, v)) {
-          // Another length is no choice of the player's: a match of 0 or of
-          // two billion rounds would never end.
-          if (!OfferedRoundCount(v)) {
+          // A length the dialogs do not offer plays as it stands; only no
+          // rounds at all, or more than kMaxRoundNum, reads as 5.
+          if (v < 1 || v > kMaxRoundNum) {
             damage.push_back("roundNum " + std::to_string(v) + " read as 5");
             v = 5;
           }

@@ -461,7 +461,13 @@ void GameModule::ToAiTurn() {
   }
 }
 
-void GameModule::ShowDropCardHint() { TableLinks::tipsManager().ShowNormalTips(3.5f, "CardPlayingHint", "", true); }
+// A toast over the table would show round the edges of a dialog open over it
+// (the avatar picker, the settings): the hint is then dropped.
+void GameModule::ShowDropCardHint() {
+  const auto* views = UIViewController::Instance();
+  if (views && !views->currentPresendingViewStack.empty()) return;
+  TableLinks::tipsManager().ShowNormalTips(3.5f, "CardPlayingHint", "", true);
+}
 
 void GameModule::DropCardTip() {
   // Scaled time: 22.5 s of real time in quick game at its time scale of 2.

@@ -189,7 +189,7 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   void OnSettingBtnClick();
   // The human's hand closes up on the arc after his card has left it.
   void ReLayHumanHand();
-  // The idle hint of the human's turn, delayed by the hint time.
+  // The idle hint of the human's turn, delayed by the hint time; none while a dialog is open.
   static void ShowDropCardHint();
   // --autoplay: the human seat's computer rule picks the card, and the card is tapped.
   static void AutoPlayHumanCard();

@@ -2,7 +2,8 @@
 // planted beside a raised resume flag, the game started on them, and where it
 // goes on; snapshot files that cannot be resumed deal a fresh round; the
 // snapshots a Spades round writes; a round resumed mid-trick looked at beside
-// the same moment before the game was closed.
+// the same moment before the game was closed; a 3-5-8 shut-out of the first
+// mover counted in the statistics.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -23,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidget.h"
+#include "game/bidding/BidTurns.h"
+#include "game/core/AutoPlay.h"
 #include "game/core/CancelManager.h"
 #include "game/core/CardList.h"
 #include "game/core/GameConst.h"
@@ -33,6 +36,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
+#include "game/profile/PlayerAchievement.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardController.h"
 #include "game/table/CardPosManager.h"
@@ -542,3 +546,38 @@ TEST_F(ResumeTest, ALoneBidPhaseSnapshotReopensItsDialog) {
     EXPECT_EQ(UnexpectedErrors(*log), 0);
   }
 }
+
+// A 3-5-8 round resumed at its start in which the human, the first mover,
+// takes all sixteen tricks: the round counts as played, won and a shut-out as
+// the game reaches its end, where the human's bid holds his trump estimate.
+TEST_F(ResumeTest, AFixedRoundTheFirstMoverTakesWhollyIsCountedAsAShutOut) {
+  // The kitty trades places with player 1's h11..h8: whatever four cards the
+  // human buries, each card he keeps (spades, or hearts above h8) wins.
+  auto targetsAndKitty = [] {
+    BidTurns::SetFixedTargets(0);
+    auto& kitty = CardController::GetInstance()->leaveCards;
+    PlayerInfo* other = Player(1);
+    for (int k = 0; k < 4; ++k) {
+      CardInstance* heart = Card("h" + std::to_string(11 - k));
+      CardInstance* low = kitty[static_cast<size_t>(k)];
+      other->cardsInHand[static_cast<size_t>(heart->indexInHand)] = low;
+      low->owner = other;
+      low->indexInHand = heart->indexInHand;
+      heart->owner = nullptr;
+      kitty[static_cast<size_t>(k)] = heart;
+    }
+  };
+  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, targetsAndKitty}}));
+  WriteGameSetting(data, 'F', true);
+  Start();
+  AutoPlay::enabled = true;
+  const AchievementBlock& fixed = *PlayerAchievement::GetInstance()->Block(GameMode::Fixed);
+  ASSERT_TRUE(StepUntil([&] { return fixed.RoundPlay == 1; }, 8000));
+  AutoPlay::enabled = false;
+  EXPECT_EQ(Player(0)->getCardTrick, 8) << "sixteen tricks over a target of eight";
+  EXPECT_GT(Player(0)->bidNumber, 0) << "the trump step's estimate, no longer the target";
+  EXPECT_EQ(fixed.GetAllTricks, 1);
+  EXPECT_EQ(fixed.RoundWon, 1);
+  EXPECT_EQ(UnexpectedErrors(*log), 0);
+}
+

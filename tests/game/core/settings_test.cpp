@@ -131,10 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                  GameMode::Normal, 3, AiTpye::Junior, false, true, false, 0, 0, 0, false, true},
         LoadCase{"no letter, bytes that are not UTF-8", {"", "3", "\xff\xfe", "True", "True", "False", "0", "0", "0", "False"},
                  GameMode::Normal, 3, AiTpye::Junior, true, true, false, 0, 0, 0, false, true},
-        // Only the lengths the dialogs offer; anything else would be a match the player never chose.
+        // A length the dialogs do not offer plays as stored; one no match can run with reads as five.
+        LoadCase{"four rounds used unchanged", {"S", "4", "J", "False", "True", "False", "1", "0", "0", "False"},
+                 GameMode::Spades, 4, AiTpye::Junior, false, true, false, 1, 0, 0, false, false},
+        LoadCase{"the longest match", {"S", "99", "J", "False", "True", "False", "1", "0", "0", "False"},
+                 GameMode::Spades, 99, AiTpye::Junior, false, true, false, 1, 0, 0, false, false},
         LoadCase{"no rounds read as five", {"S", "0", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
-        LoadCase{"an even length read as five", {"S", "4", "J", "False", "True", "False", "1", "0", "0", "False"},
+        LoadCase{"a hundred rounds read as five", {"S", "100", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
         LoadCase{"the largest int read as five", {"S", "2147483647", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},

@@ -255,12 +255,13 @@ TEST_F(StatsTest, EachRoundCountsInTheRunningModesRecord) {
     int highest;
     float average;
   };
-  // Normal: -13 is the highest of a first round, -20 does not beat it; averages of 10, 0 and 5 in
-  // Fixed, whose count runs from minus the target (8 there): the last round took all sixteen.
+  // Normal: -13 is the highest of a first round, -20 does not beat it. Fixed, whose count runs from
+  // minus the target: the human takes all sixteen as the third player (target 3) and as the first
+  // mover (target 8), whose bid holds his trump estimate by the round's end.
   const Round rounds[] = {
       {GameMode::Normal, -13, 0, false, 5, 0, -13, -13.f},       {GameMode::Normal, -20, 1, false, 0, 2, -13, -16.5f},
-      {GameMode::Normal, 13, 0, true, 5, 13, 13, -6.6666665f},   {GameMode::Fixed, 10, 0, true, -8, 6, 10, 10.f},
-      {GameMode::Fixed, 0, 0, false, -8, 0, 10, 5.f},            {GameMode::Fixed, 5, 0, true, -8, 8, 10, 5.f},
+      {GameMode::Normal, 13, 0, true, 5, 13, 13, -6.6666665f},   {GameMode::Fixed, 6, 0, true, 12, 6, 6, 6.f},
+      {GameMode::Fixed, 13, 1, true, -3, 13, 13, 9.5f},          {GameMode::Fixed, 8, 0, true, 13, 8, 13, 9.f},
   };
   for (const Round& r : rounds) {
     Seat(r.mode);
@@ -276,11 +277,11 @@ TEST_F(StatsTest, EachRoundCountsInTheRunningModesRecord) {
   const AchievementBlock& n = Of(GameMode::Normal);
   EXPECT_EQ((std::array{n.RoundPlay, n.RoundWon, n.BidNum, n.GetAllTricks}), (std::array{3, 1, 2, 1}));
   const AchievementBlock& f = Of(GameMode::Fixed);
-  EXPECT_EQ((std::array{f.RoundPlay, f.RoundWon, f.BidNum, f.GetAllTricks}), (std::array{3, 2, 0, 1}))
+  EXPECT_EQ((std::array{f.RoundPlay, f.RoundWon, f.BidNum, f.GetAllTricks}), (std::array{3, 3, 0, 2}))
       << "Fixed keeps no bid count; all sixteen tricks taken are a shut-out";
   EXPECT_EQ(wins.logged, 6);
   EXPECT_EQ(stats().GetAllRoundCount(), 6);
-  EXPECT_EQ(stats().GetAllRoundWon(), 3);
+  EXPECT_EQ(stats().GetAllRoundWon(), 4);
 
   // Part: the declaring team's tricks together; the defenders' never count.
   Seat(GameMode::Part);
