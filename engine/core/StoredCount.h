@@ -11,8 +11,8 @@ class StoredCount {
  public:
   // value + step, held within [lo, hi].
   static constexpr int Add(int value, long long step, int lo = INT_MIN, int hi = INT_MAX) {
-    return static_cast<int>(std::clamp(static_cast<long long>(value) + step, static_cast<long long>(lo),
-                                       static_cast<long long>(hi)));
+    return static_cast<int>(
+        std::clamp(static_cast<long long>(value) + step, static_cast<long long>(lo), static_cast<long long>(hi)));
   }
 };
 

@@ -16,17 +16,24 @@ int HandSizeOf(GameMode mode) { return IsThreePlayerMode(mode) ? 16 : 13; }
 
 const char* KindName(CancelType kind) {
   switch (kind) {
-    case CancelType::CallBid: return "bid";
-    case CancelType::RewardSwapCard: return "3-5-8 exchange";
-    case CancelType::SelectTrump: return "trump choice";
-    case CancelType::SwapCard: return "kitty exchange";
-    case CancelType::DropCard: return "card to play";
+    case CancelType::CallBid:
+      return "bid";
+    case CancelType::RewardSwapCard:
+      return "3-5-8 exchange";
+    case CancelType::SelectTrump:
+      return "trump choice";
+    case CancelType::SwapCard:
+      return "kitty exchange";
+    case CancelType::DropCard:
+      return "card to play";
   }
   return "?";
 }
 
 // Deck indexes count in the snapshot's own suit order: 13 per suit, the ace first.
-CardSuit SuitAt(const CancelInit& c, int deckIndex) { return static_cast<CardSuit>(c.defaultSuitOrder[deckIndex / kSuitSize]); }
+CardSuit SuitAt(const CancelInit& c, int deckIndex) {
+  return static_cast<CardSuit>(c.defaultSuitOrder[deckIndex / kSuitSize]);
+}
 int NumberAt(int deckIndex) { return 14 - deckIndex % kSuitSize; }
 std::string CardName(const CancelInit& c, int deckIndex) {
   return SuitLetter(SuitAt(c, deckIndex)) + std::to_string(NumberAt(deckIndex));
@@ -35,11 +42,11 @@ std::string CardName(const CancelInit& c, int deckIndex) {
 // Who is where in one snapshot, as the checks below need it.
 struct Layout {
   int n = 0, handSize = 0, onTable = 0;
-  bool kittyOnTable = false;                 // before the kitty exchange of Gommeli and Fixed
+  bool kittyOnTable = false;                       // before the kitty exchange of Gommeli and Fixed
   std::array<int, 4> tableCardOf{-1, -1, -1, -1};  // the card each player has put on the table
   std::array<int, 4> inHand{};
-  std::array<int, 4> missingBySuit{kSuitSize, kSuitSize, kSuitSize, kSuitSize};  // neither held nor in the kitty
-  std::array<bool, kDeck> held{};            // in a hand, on the table or in the kitty
+  std::array<int, 4> missingBySuit{kSuitSize, kSuitSize, kSuitSize, kSuitSize};  // played, on the table or buried
+  std::array<bool, kDeck> held{};  // in a hand, on the table or in the kitty
 };
 
 std::optional<std::string> Fail(std::string why) { return why; }
@@ -105,7 +112,8 @@ std::optional<std::string> CheckTrick(const CancelInit& c, const Layout& l) {
   const int mover = (c.firstMovePlayerIndex + l.onTable) % l.n;
   if (play && (mover != 0 || c.nowMovePlayer != 0))
     return Fail("the player to move (" + std::to_string(c.nowMovePlayer) + ") is not the human after the " +
-                std::to_string(l.onTable) + " cards on the table from player " + std::to_string(c.firstMovePlayerIndex));
+                std::to_string(l.onTable) + " cards on the table from player " +
+                std::to_string(c.firstMovePlayerIndex));
   if (c.nowFinishedAnimaCards != (play ? l.onTable : 0)) return Fail("the landed cards do not match the table");
   for (int k = 0; k < l.n; ++k) {
     const int owner = c.cardsInDropPoolPlayerIndex[static_cast<size_t>(k)];
@@ -114,12 +122,14 @@ std::optional<std::string> CheckTrick(const CancelInit& c, const Layout& l) {
   }
   for (int p = 0; p < 4; ++p) {
     const int card = p < l.n ? l.tableCardOf[static_cast<size_t>(p)] : -1;
-    if (c.dropCardThisTurn[static_cast<size_t>(p)] != card || (p < l.n && c.hasBeenDropCard[static_cast<size_t>(p)] != (card != -1)))
+    if (c.dropCardThisTurn[static_cast<size_t>(p)] != card ||
+        (p < l.n && c.hasBeenDropCard[static_cast<size_t>(p)] != (card != -1)))
       return Fail("player " + std::to_string(p) + "'s card of this trick does not match the table");
   }
   const int best = c.maxCardNowIndexInCardsList;
   if (l.onTable > 0) {
-    if (c.cardSuitThisTurn != c.cardsInDropPoolIndexInCardsList[0] / kSuitSize) return Fail("the suit led is not the first card's");
+    if (c.cardSuitThisTurn != c.cardsInDropPoolIndexInCardsList[0] / kSuitSize)
+      return Fail("the suit led is not the first card's");
     if (best != BestOfTrick(c, l.onTable)) return Fail("the best card of the trick is not the one the rules give");
   } else if (best != -1 && (!play || l.held[static_cast<size_t>(best)])) {
     // Between two tricks the last trick's best card stays named; it has been played.
@@ -130,7 +140,8 @@ std::optional<std::string> CheckTrick(const CancelInit& c, const Layout& l) {
 
 std::optional<std::string> CheckCounts(const CancelInit& c, GameMode mode, const Layout& l) {
   const int tricks = c.turnsCount;
-  if (c.cancelType != CancelType::DropCard && tricks != 0) return Fail("tricks were played before a bid-phase decision");
+  if (c.cancelType != CancelType::DropCard && tricks != 0)
+    return Fail("tricks were played before a bid-phase decision");
   if (tricks >= l.handSize) return Fail("every trick has been played");
   for (int p = 0; p < l.n; ++p) {
     const int expected = l.handSize - tricks - (l.tableCardOf[static_cast<size_t>(p)] != -1 ? 1 : 0);
@@ -144,13 +155,11 @@ std::optional<std::string> CheckCounts(const CancelInit& c, GameMode mode, const
       if (c.dropCardCountList[static_cast<size_t>(s)] != l.missingBySuit[static_cast<size_t>(s)])
         return Fail(std::string("the count of ") + SuitLetter(static_cast<CardSuit>(s)) +
                     " cards played does not match the hands");
-  // 3-5-8 counts each player's tricks from minus his target: 8 for the first mover, 5, 3.
-  std::array<int, 4> target{};
-  if (mode == GameMode::Fixed)
-    for (int k = 0; k < 3; ++k) target[static_cast<size_t>((c.trumpPlayerIndex + k) % 3)] = std::array{8, 5, 3}[static_cast<size_t>(k)];
+  // 3-5-8 counts each player's tricks from minus his target; its declarer is the round's first mover.
   int taken = 0;
   for (int p = 0; p < l.n; ++p) {
-    const int t = c.getCardTrick[static_cast<size_t>(p)] + target[static_cast<size_t>(p)];
+    const int target = mode == GameMode::Fixed ? FixedTarget(p, c.trumpPlayerIndex) : 0;
+    const int t = c.getCardTrick[static_cast<size_t>(p)] + target;
     if (t < 0) return Fail("player " + std::to_string(p) + " has taken fewer than no tricks");
     taken += t;
   }
@@ -173,17 +182,23 @@ std::optional<std::string> CheckContract(const CancelInit& c, GameMode mode, int
         return Fail("player " + std::to_string(p) + "'s bid is not one of Spades");
     return std::nullopt;
   }
-  struct Bids { int lowest, highest, allPass; };
-  const Bids bids = mode == GameMode::Normal ? Bids{5, 13, 4} : mode == GameMode::Part ? Bids{8, 13, 7} : Bids{8, 16, 7};
+  struct Bids {
+    int lowest, highest, allPass;
+  };
+  const Bids bids = mode == GameMode::Normal ? Bids{5, 13, 4}
+                    : mode == GameMode::Part ? Bids{8, 13, 7}
+                                             : Bids{8, 16, 7};
   const int declarer = c.trumpPlayerIndex;
   const int bid = c.playerCallBidNum[static_cast<size_t>(declarer)];
   if (std::all_of(passed.begin(), passed.end(), [](bool b) { return b; })) {
-    if (bid != bids.allPass) return Fail("the declarer of an all-pass round does not play " + std::to_string(bids.allPass));
+    if (bid != bids.allPass)
+      return Fail("the declarer of an all-pass round does not play " + std::to_string(bids.allPass));
     return std::nullopt;
   }
   for (int p = 0; p < n; ++p)
     if (passed[static_cast<size_t>(p)] == (p == declarer)) return Fail("the declarer is not the one who did not pass");
-  if (bid < bids.lowest || bid > bids.highest) return Fail("the declarer's bid " + std::to_string(bid) + " is not one of the mode's");
+  if (bid < bids.lowest || bid > bids.highest)
+    return Fail("the declarer's bid " + std::to_string(bid) + " is not one of the mode's");
   return std::nullopt;
 }
 
@@ -193,7 +208,8 @@ std::optional<std::string> CheckBidding(const CancelInit& c, GameMode mode, int 
     case CancelType::CallBid: {
       // The human's first bid: the players from the first mover up to him have bid, nobody else.
       const int asked = (n - c.firstMovePlayerIndex) % n;
-      if (c.playerIndex != 0 || c.isEndBid || c.turnIndex != asked) return Fail("the bidding is not at the human's first bid");
+      if (c.playerIndex != 0 || c.isEndBid || c.turnIndex != asked)
+        return Fail("the bidding is not at the human's first bid");
       for (int p = 0; p < n; ++p) {
         const bool bid = (p - c.firstMovePlayerIndex + n) % n < asked;
         const bool passed = c.playerIsPassBid[static_cast<size_t>(p)];
@@ -207,7 +223,8 @@ std::optional<std::string> CheckBidding(const CancelInit& c, GameMode mode, int 
       // Only the human declarer names trump and exchanges with the kitty.
       if (c.trumpPlayerIndex != 0 || c.firstMovePlayerIndex != 0) return Fail("the human does not declare");
       if (mode != GameMode::Fixed && !c.isEndBid) return Fail("the bidding has not ended");
-      if (c.cancelType == CancelType::SwapCard && c.nowMovePlayer != 0) return Fail("the kitty exchange is not the human's");
+      if (c.cancelType == CancelType::SwapCard && c.nowMovePlayer != 0)
+        return Fail("the kitty exchange is not the human's");
       return std::nullopt;
     case CancelType::RewardSwapCard:
       if (c.firstMovePlayerIndex != c.trumpPlayerIndex) return Fail("the first mover does not take the 8 tricks");
@@ -227,11 +244,16 @@ std::optional<std::string> CheckBidding(const CancelInit& c, GameMode mode, int 
 
 bool SnapshotRule::KindInMode(CancelType kind, GameMode mode) {
   switch (kind) {
-    case CancelType::CallBid: return mode != GameMode::Fixed;
-    case CancelType::RewardSwapCard: return mode == GameMode::Fixed;
-    case CancelType::SelectTrump: return mode != GameMode::Spades;
-    case CancelType::SwapCard: return IsThreePlayerMode(mode);
-    case CancelType::DropCard: return true;
+    case CancelType::CallBid:
+      return mode != GameMode::Fixed;
+    case CancelType::RewardSwapCard:
+      return mode == GameMode::Fixed;
+    case CancelType::SelectTrump:
+      return mode != GameMode::Spades;
+    case CancelType::SwapCard:
+      return IsThreePlayerMode(mode);
+    case CancelType::DropCard:
+      return true;
   }
   return false;
 }
@@ -261,7 +283,8 @@ std::optional<std::string> SnapshotRule::Refusal(const CancelInit& c, GameMode m
   if (auto why = CheckCounts(c, mode, l)) return why;
   if (auto why = CheckBidding(c, mode, n)) return why;
   // After the bidding: the trump choice, the kitty exchange and the play.
-  if (c.cancelType == CancelType::SelectTrump || c.cancelType == CancelType::SwapCard || c.cancelType == CancelType::DropCard)
+  if (c.cancelType == CancelType::SelectTrump || c.cancelType == CancelType::SwapCard ||
+      c.cancelType == CancelType::DropCard)
     return CheckContract(c, mode, n);
   return std::nullopt;
 }
@@ -288,7 +311,8 @@ std::optional<std::string> SnapshotRule::Refusal(const std::vector<CancelInit>& 
         if (card == -1) continue;
         const auto& earlier = before.cardsInHandsPlayer[p];
         if (std::find(earlier.begin(), earlier.end(), card) == earlier.end())
-          return at + "card " + CardName(c, card) + " came into player " + std::to_string(p) + "'s hand during the play";
+          return at + "card " + CardName(c, card) + " came into player " + std::to_string(p) +
+                 "'s hand during the play";
       }
   }
   return std::nullopt;

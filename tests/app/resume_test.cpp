@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -331,11 +330,8 @@ TEST_F(ResumeTest, PartOpenHandAndFixedTrickAreLaidOutAsAfterAPlay) {
   eng.reset();
   fs::remove_all(data);
   fs::create_directories(data);
-  // The human takes the 8 tricks, players 1 and 2 the 5 and the 3; counts start at minus the target.
-  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, [] {
-                                                  for (int i = 0; i < 3; ++i)
-                                                    Player(i)->bidNumber = Player(i)->getCardTrick = -std::array{8, 5, 3}[i];
-                                                }},
+  // The human takes the 8 tricks, players 1 and 2 the 5 and the 3.
+  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, [] { BidTurns::SetFixedTargets(0); }},
                                                 {CancelType::DropCard, [] {
                                                    Trump(0, CardSuit::Spade);
                                                    // The human buried the four table cards (d5..d2) as they came.

@@ -337,7 +337,7 @@ const std::vector<Mutation>& Mutations() {
          json& t = c["getCardTrick"];
          const int declarer = c["trumpPlayerIndex"];
          for (int p = 1; p < Players(mode); ++p) {
-           const int target = mode == GameMode::Fixed ? std::array{8, 5, 3}[(p - declarer + 3) % 3] : 0;
+           const int target = mode == GameMode::Fixed ? FixedTarget(p, declarer) : 0;
            if (t[p].get<int>() + target <= 0) continue;
            t[p] = t[p].get<int>() - 1;
            t[0] = t[0].get<int>() + 1;
@@ -579,6 +579,8 @@ TEST_P(SnapshotMutation, EachDamagedSnapshotIsRefusedOrPlayedToTheScoreSheet) {
   RecordProperty("refused", refused);
   RecordProperty("resumed", resumed);
 }
+
+void PrintTo(const Source& s, std::ostream* os) { *os << ModeName(s.mode) << ", seed " << s.seed << ", round " << s.round + 1; }
 
 std::string SourceName(const ::testing::TestParamInfo<Source>& info) { return ModeName(info.param.mode); }
 

@@ -6,9 +6,8 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,15 +25,16 @@ using namespace Korvane::Quelt;
 
 namespace {
 
-constexpr int kCounts = 100'000'000;   // the statistics files' bound
-constexpr int kPoints = 1'000'000;     // the round history's bound
+constexpr int kCounts = 100'000'000;      // the statistics files' bound
+constexpr int kPoints = 1'000'000;        // the round history's bound
 constexpr float kSeconds = 2147483520.f;  // the largest float a stored play time may hold
 
 std::string Read(const fs::path& p) { return engine::Storage::readFile(p).value_or(""); }
 
 // A Normal statistics file with every count at the bound.
 std::string FullStatistics() {
-  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NormalData>\n  <nLastFiveGamesX>WLWLW</nLastFiveGamesX>\n";
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NormalData>\n  <nLastFiveGamesX>WLWLW</nLastFiveGamesX>\n";
   for (const char* name : {"nGamePlayX", "nGameWonX", "nRoundPlayX", "nRoundWonX", "nBidNumX"})
     s += std::string("  <") + name + ">" + std::to_string(kCounts) + "</" + name + ">\n";
   s += "  <nHighestRoundScoreX>" + std::to_string(kPoints) + "</nHighestRoundScoreX>\n";
