@@ -35,7 +35,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scenes_(*this)
   gCurrent = this;
   StaticResets::runAll();
   random_.setSeed(config_.seed);
-  if (!config_.dataDir.empty()) prefs_.open(config_.dataDir / "prefs.json");
+  prefs_.saveThrough(&saves_);
+  saves_.setCarrier(&prefs_);
+  if (!config_.dataDir.empty()) {
+    prefs_.open(config_.dataDir / "prefs.json");
+    // A save the last run was killed in finishes before anything reads the files.
+    saves_.recover();
+  }
 }
 
 Engine::~Engine() {

@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SaveQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -58,6 +59,8 @@ class Engine {
   // Services.
   Time& time() { return time_; }
   Prefs& prefs() { return prefs_; }
+  // The saves of the stored files in the data directory (the preferences' among them).
+  SaveQueue& saves() { return saves_; }
   Random& random() { return random_; }
   Resources& resources() { return resources_; }
   SceneManager& scenes() { return scenes_; }
@@ -166,6 +169,7 @@ class Engine {
 
   EngineConfig config_;
   Time time_;
+  SaveQueue saves_;  // before the preferences, which save through it
   Prefs prefs_;
   Random random_;
   Resources resources_;

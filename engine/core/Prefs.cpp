@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaveQueue.h"
 #include "engine/core/Storage.h"
 #include "engine/core/StoredJson.h"
 
@@ -161,6 +162,10 @@ std::string Prefs::Serialize(const std::map<std::string, Value>& values) {
 
 void Prefs::save() const {
   if (file_.empty()) return;
+  if (saves_) {
+    saves_->write(file_, Serialize(values_));
+    return;
+  }
   std::string why;
   if (!Storage::writeAtomic(file_, Serialize(values_), &why))
     Log::error("cannot write preferences file " + file_.string() + ": " + why);

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class SaveQueue;
+
 class Prefs {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -27,6 +29,9 @@ class Prefs {
   // Opens (or starts) the store backed by the file; an empty path keeps it in memory.
   void open(const std::filesystem::path& file);
   const std::filesystem::path& file() const { return file_; }
+  // Saves go through the queue (ordered, kept while they cannot land); without
+  // one they are written at once.
+  void saveThrough(SaveQueue* saves) { saves_ = saves; }
 
   int getInt(const std::string& key, int fallback = 0) const;
   float getFloat(const std::string& key, float fallback = 0.f) const;
@@ -48,6 +53,7 @@ class Prefs {
   void save() const;
 
   std::filesystem::path file_;
+  SaveQueue* saves_ = nullptr;
   std::map<std::string, Value> values_;
 };
 

@@ -159,10 +159,9 @@ CardInstance* CancelInit::CardAt(int deckIndex) const {
 
 void CancelInit::SetPro() {
   auto& controller = gc();
+  // Every snapshot keeps where the trick stood; a bidding phase's also the deal and the bidding (below).
   const AnimationSnapshotState anim = GameLinks::animationManager().GetSnapshotState();
-  nowFinishedAnimaCards = anim.nowFinishedAnimaCards;
-  hasBeenPlaySBrokeEmotion = anim.hasBeenPlaySBrokeEmotion;
-  firstAchieveGoalBid = anim.firstAchieveGoalBid;
+  static_cast<AnimationTrickState&>(*this) = anim;
   firstMovePlayerIndex = controller.firstMovePlayerIndex;
   cardSuitThisTurn = controller.cardSuitThisTurn;
   turnsCount = controller.turnsCount;
@@ -186,12 +185,7 @@ void CancelInit::SetPro() {
     if (IsThreePlayerMode(GameConstThisGame::gameMode) && kitty[0])
       for (size_t k = 0; k < 4; ++k)
         if (kitty[k]) leaveCardsIndexCardList[k] = DeckIndexOf(kitty[k]);
-    cardIndex = anim.cardIndex;
-    playerIndex = anim.playerIndex;
-    isFirst = anim.isFirst;
-    isEndGiveCards = anim.isEndGiveCards;
-    isEndBid = anim.isEndBid;
-    turnIndex = anim.turnIndex;
+    static_cast<AnimationBidState&>(*this) = anim;
     if (cancelType == CancelType::RewardSwapCard) swapTimesDic = Serialization<std::string, int>(controller.swapTimesDic);
   }
   SetPlayerValues();
@@ -261,10 +255,6 @@ void CancelInit::ReadPro() {
   // Every card lookup below designates the card the index meant when it was taken.
   GameLinks::cardController().ReSetInitCards();
 
-  AnimationSnapshotState anim = GameLinks::animationManager().GetSnapshotState();
-  anim.nowFinishedAnimaCards = nowFinishedAnimaCards;
-  anim.hasBeenPlaySBrokeEmotion = hasBeenPlaySBrokeEmotion;
-  anim.firstAchieveGoalBid = firstAchieveGoalBid;
   controller.firstMovePlayerIndex = firstMovePlayerIndex;
   controller.trumpBroken = trumpBroken;
   controller.hasDropTrump = trumpBroken;
@@ -279,18 +269,15 @@ void CancelInit::ReadPro() {
       for (size_t k = 0; k < 4; ++k) kitty[k] = CardAt(leaveCardsIndexCardList[k]);
       GameLinks::cardController().SetLeaveCards(kitty);
     }
-    anim.cardIndex = cardIndex;
-    anim.playerIndex = playerIndex;
-    anim.isFirst = isFirst;
-    anim.isEndGiveCards = isEndGiveCards;
-    anim.isEndBid = isEndBid;
-    anim.turnIndex = turnIndex;
     if (cancelType == CancelType::RewardSwapCard) {
       Serialization<std::string, int> pairs = swapTimesDic;
       pairs.OnAfterDeserialize();
       controller.swapTimesDic = pairs.ToDictionary();
     }
   }
+  // A card-play snapshot leaves the deal and the bidding where they stand.
+  AnimationSnapshotState anim = *this;
+  if (dropCard) static_cast<AnimationBidState&>(anim) = GameLinks::animationManager().GetSnapshotState();
   GameLinks::animationManager().SetSnapshotState(anim);
   controller.cardsInDropPool.clear();
   for (size_t i = 0; i < cardsInDropPoolIndexInCardsList.size(); ++i) {

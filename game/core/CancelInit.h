@@ -18,13 +18,16 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameTypes.h"
+#include "game/core/IAnimationManager.h"
 #include "game/core/Serialization.h"
 
 namespace Korvane::Quelt {
 
 class CardInstance;
 
-class CancelInit {
+// The animation service's progress is the AnimationSnapshotState base,
+// written between swapTimesDic and playerCallBidNum.
+class CancelInit : public AnimationSnapshotState {
  public:
   CancelType cancelType = CancelType::CallBid;
   std::array<int, 4> leaveCardsIndexCardList{0, 0, 0, 0};
@@ -40,15 +43,6 @@ class CancelInit {
   std::array<int, 4> defaultSuitOrder{0, 1, 2, 3};
   int trumpPlayerIndex = 0;
   Serialization<std::string, int> swapTimesDic;
-  int nowFinishedAnimaCards = 0;
-  bool hasBeenPlaySBrokeEmotion = false;
-  bool firstAchieveGoalBid = false;
-  int cardIndex = 0;
-  int playerIndex = 0;
-  bool isFirst = false;
-  bool isEndGiveCards = false;
-  bool isEndBid = false;
-  int turnIndex = 0;
   std::vector<int> playerCallBidNum;
   std::vector<int> getCardTrick;
   std::vector<bool> playerIsPassBid;

@@ -45,6 +45,7 @@ void CancelManager::AddItem(const CancelInit& item, bool save) {
 void CancelManager::Clear() {
   cancelStack.clear();
   cancelList.clear();
+  GameData::RoundSnapshotsStored(false);
 }
 
 std::string CancelManager::ToJson() const {
@@ -64,11 +65,12 @@ void CancelManager::SavePlayerMove() {
 void CancelManager::WriteToFile(const std::string& text) {
   const auto path = FilePath();
   if (path.empty()) return;
-  // Replaced in one step: a kill leaves the old list or the new one.
-  std::string why;
-  if (!engine::Storage::writeAtomic(path, text, &why)) {
-    engine::Log::error("Level exists. Please delete it before save");
-    engine::Log::warning(std::string(kFileName) + " could not be written (" + why + "), the old one stays");
+  // Replaced in one step: a kill leaves the old list or the new one. Once the
+  // round's snapshots are on disk the stored resume flag may rise.
+  switch (engine::Engine::current().saves().write(path, text)) {
+    case engine::SaveQueue::Saved::Landed: GameData::RoundSnapshotsStored(true); break;
+    case engine::SaveQueue::Saved::Waiting: break;
+    case engine::SaveQueue::Saved::Refused: engine::Log::error("Level exists. Please delete it before save"); break;
   }
 }
 

@@ -134,10 +134,7 @@ void ReadDoc(const std::filesystem::path& path, SettingDoc& out) {
 bool WriteDoc(const std::filesystem::path& path, const pugi::xml_document& doc) {
   std::ostringstream ss;
   doc.save(ss, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  std::string why;
-  if (engine::Storage::writeAtomic(path, ss.str(), &why)) return true;
-  engine::Log::warning("GameSetting.xml could not be written to " + path.string() + ": " + why);
-  return false;
+  return engine::Engine::current().saves().write(path, ss.str()) != engine::SaveQueue::Saved::Refused;
 }
 
 void WriteFresh(const std::filesystem::path& path) {

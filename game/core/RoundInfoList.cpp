@@ -151,16 +151,16 @@ void RoundInfoList::LoadRoundInfo() {
 void RoundInfoList::SaveRoundInfo() { WriteToFile(ToJson()); }
 
 // The atomic write replaces the file in one step: a crash leaves the old
-// history or the new one, never a half-written file.
+// history or the new one, never a half-written file. The save queue logs a
+// write that cannot land.
 void RoundInfoList::WriteToFile(const std::string& text) {
   const auto path = FilePath();
-  if (path.empty()) return;
-  if (!engine::Storage::writeAtomic(path, text)) engine::Log::warning("RoundInfo.json could not be written to " + path.string());
+  if (!path.empty()) engine::Engine::current().saves().write(path, text);
 }
 
 void RoundInfoList::DeleteFile() {
   const auto p = FilePath();
-  if (!p.empty()) engine::Storage::remove(p);
+  if (!p.empty()) engine::Engine::current().saves().remove(p);
 }
 
 void RoundInfoList::RoundInfoInit() {

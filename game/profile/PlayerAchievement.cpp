@@ -226,8 +226,7 @@ std::string PlayerAchievement::ToXml(GameMode mode) const {
 void PlayerAchievement::Save(GameMode mode) {
   const auto path = FilePath(mode);
   if (path.empty()) return;
-  if (!engine::Storage::writeAtomic(path, ToXml(mode)))
-    engine::Log::warning(path.filename().string() + " could not be written to " + path.string());
+  engine::Engine::current().saves().write(path, ToXml(mode));
 }
 
 void PlayerAchievement::SaveAchievement() {
@@ -278,7 +277,10 @@ void PlayerAchievement::Read(GameMode mode) {
 // ---------------------------------------------------------------------------
 // Counting
 
-void PlayerAchievement::UpdateShurouts() { Running().GetAllTricks = AchievementBlock::Counted(Running().GetAllTricks); }
+void PlayerAchievement::UpdateShurouts() {
+  AchievementBlock& b = Running();
+  b.GetAllTricks = AchievementBlock::Counted(b.GetAllTricks);
+}
 
 void PlayerAchievement::UpdateGameEndData() {
   if (GameLinks::guideManager().shouldShowPlayGuide()) return;

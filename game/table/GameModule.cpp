@@ -33,6 +33,7 @@
 #include "game/core/AutoPlay.h"
 #include "game/core/CancelManager.h"
 #include "game/core/CardInstance.h"
+#include "game/core/CardPlay.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
@@ -583,9 +584,8 @@ void GameModule::DropCard(CardInstance* card) {
   auto& ps = players();
   PlayerInfo* human = ps.empty() ? nullptr : ps[0];
   if (!card || !human) return;
-  auto& slots = human->cardsInHand;
-  auto slot = std::find(slots.begin(), slots.end(), card);
-  if (slot == slots.end()) {
+  const auto& slots = human->cardsInHand;
+  if (std::find(slots.begin(), slots.end(), card) == slots.end()) {
     engine::Log::warning("GameModule: " + card->name() + " is not in the human's hand; not played");
     return;
   }
@@ -594,18 +594,10 @@ void GameModule::DropCard(CardInstance* card) {
   GameLinks::guideManager().CloseShowGuideTip();
   StopDropCardTip();
   GameData::ShouldShowNewGameMode(true);
-  human->dropCardThisTurn = card;
-  GameConst::dropCardCountList[ToInt(card->cardSuit)] += 1;
-  gc->cardsInDropPool.push_back(card);
-  GameLinks::gameRecorder().Play(*human, *card);
+  CardPlay::TakeFromHand(*human, card);
   AnimationManager::GetInstance()->DropThisCardAnim(card, human->seatNumber);
-  if (card->cardSuit == gc->trumpSuit()) {
-    gc->trumpBroken = true;
-    gc->hasDropTrump = true;
-  }
-  *slot = nullptr;
-  human->UpdateLeaveCardSuits(card);
-  human->RemoveCardFromHand(card);
+  // The human's own trump breaks trump at once; every other card when it lands.
+  if (card->cardSuit == gc->trumpSuit()) gc->trumpBroken = true;
   LimitBtnAfterEnd(human);
   BackCardLightEndTurn();
   engine::WeakRef<GameModule> self = weakAs(this);
@@ -616,8 +608,6 @@ void GameModule::DropCard(CardInstance* card) {
     if (engine::Object* toast = engine().findWithTag("TextAtt")) engine().destroy(toast);
     isAttentSuit = false;
   }
-  human->hasBeenDropCard = true;
-  if (gc->cardsInDropPool.size() == 1) gc->cardSuitThisTurn = gc->GetSuitOrderIndex(card->cardSuit);
   gc->nowMovePlayerIndex = (gc->nowMovePlayerIndex + 1) % gc->PlayerCount();
 }
 

@@ -100,6 +100,12 @@ void PointModule::onDestroy() {
 // Opening
 
 void PointModule::OpenModuleView() {
+  // The opening commits the finished round in one save: the preference file
+  // that lowers the resume flag (and holds the day's count and the losing
+  // streak) carries the history and the statistics, or at a match's end the
+  // history's removal. A game killed at any instant starts again either in
+  // this round or after it, and counts it once.
+  engine::SaveQueue::Group commit(engine::Engine::current().saves());
   closing_ = false;
   if (auto* view = UIViewController::Instance()) view->roundEndAnimePlaying = false;
   matchEnded_ = FinishGameManger::CheckGameEnd();

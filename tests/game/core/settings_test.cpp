@@ -228,10 +228,20 @@ TEST_F(SettingsTest, FlagsAreWrittenThroughUnderTheirKeys) {
   EXPECT_EQ(GameData::curVersionLoginKey, "curVersionLogin_Key_0");
   EXPECT_EQ(GameData::FormatKey("TipGuide_Key_{0}_0"), "TipGuide_Key_0_0");
 
-  GameData::isPlayingLastGame(true);
-  EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 0);
-  GameData::isPlayingLastGame(false);
-  EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 1);
+  // Raised, the flag is stored once the round's snapshots are, whichever
+  // comes first: until then a start would find the snapshots of the round before.
+  for (bool snapshotsFirst : {false, true}) {
+    GameData::RoundSnapshotsStored(false);
+    GameData::isPlayingLastGame(false);
+    if (snapshotsFirst) GameData::RoundSnapshotsStored(true);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 1);
+    GameData::isPlayingLastGame(true);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), snapshotsFirst ? 0 : 1);
+    GameData::RoundSnapshotsStored(true);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 0);
+    GameData::isPlayingLastGame(false);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 1);
+  }
 
   GameData::todayRoundCount(4);
   EXPECT_EQ(prefs.getInt("todayRoundCount_Key_0"), 4);
