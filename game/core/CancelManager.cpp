@@ -156,13 +156,19 @@ void CancelManager::LoadLastGameState() {
     table.ResetGameLogo(true);
   } else {
     GameData::ShouldShowNewGameMode(false);
+    const CancelInit newest = cancelStack.back();
     const CancelType kind = Cancel(true);
     GameLinks::gameRecorder().Resume();
     MarkDealDone();
     auto& anim = GameLinks::animationManager();
     switch (kind) {
-      case CancelType::CallBid:
-      case CancelType::RewardSwapCard: anim.CallBidAnim(true); break;
+      case CancelType::CallBid: anim.CallBidAnim(true); break;
+      case CancelType::RewardSwapCard:
+        // Back on the list: the 3-5-8 loop takes it only at a fresh hand, and without
+        // it the human's first card to play would stand alone in the file.
+        AddItem(newest, false);
+        anim.CallBidAnim(true);
+        break;
       case CancelType::SelectTrump: anim.SelectTrumpSuit(); break;
       case CancelType::SwapCard: {
         auto& ps = players();

@@ -577,3 +577,32 @@ TEST_F(ResumeTest, AFixedRoundTheFirstMoverTakesWhollyIsCountedAsAShutOut) {
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
+
+// A 3-5-8 round resumed at its start in which the human has no decision before
+// his first card (player 1 takes the 8 tricks, no exchanges in a first round):
+// the file then holds the round's exchange snapshot and that card to play, a
+// round the next start resumes again.
+TEST_F(ResumeTest, AFixedRoundResumedAtItsStartKeepsItsFirstSnapshot) {
+  const std::string planted = Made(GameMode::Fixed, {{CancelType::RewardSwapCard, [] {
+                                       GC().firstMovePlayerIndex = 1;
+                                       BidTurns::SetFixedTargets(1);
+                                     }}});
+  Plant(GameMode::Fixed, planted);
+  WriteGameSetting(data, 'F', true);
+  Start();
+  AutoPlay::enabled = true;
+  auto* snapshots = CancelManager::GetInstance();
+  const bool played = StepUntil([&] {
+    return !snapshots->cancelList.empty() && snapshots->cancelList.back().cancelType == CancelType::DropCard;
+  }, 8000);
+  AutoPlay::enabled = false;
+  ASSERT_TRUE(played);
+  std::string why;
+  const auto stored = snapshots->ReadPlayerMove(&why);
+  ASSERT_TRUE(stored) << why;
+  ASSERT_EQ(stored->size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse((*stored)[0].ToJson().dump()), nlohmann::json::parse(planted)["cancelList"][0])
+      << "the resumed snapshot itself";
+  EXPECT_FALSE(fs::exists(data / "PlayerMove.json.bad"));
+  EXPECT_EQ(UnexpectedErrors(*log), 0);
+}
