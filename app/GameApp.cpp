@@ -134,7 +134,8 @@ int runGame(int argc, char** argv) {
     long long frame = 0;
     bool cyclerPending = options->cycleStyles > 0;
     auto roundsLeft = [&] { return options->rounds == 0 || recorder.RoundsCompleted() < options->rounds; };
-    while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames) && roundsLeft()) {
+    while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames) && roundsLeft() &&
+           !recorder.Failed()) {
       if (cyclerPending) cyclerPending = !StyleCycler::StartWhenTableIsUp(engine, options->cycleStyles);
       if (options->headless) {
         backend->pump(engine);
@@ -152,6 +153,11 @@ int runGame(int argc, char** argv) {
     }
     Korvane::Quelt::GameLinks::Set(static_cast<Korvane::Quelt::IGameRecorder*>(nullptr));
     engine.setBackend(nullptr);
+  }
+  // A record that could not be written whole ends the run as a failure.
+  if (!recorder.Close(&why)) {
+    std::cerr << "quelt: cannot write the record " << options->record << ": " << why << "\n";
+    code = 1;
   }
   backend.reset();
   SDL_Quit();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/StoredCount.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
@@ -45,7 +46,7 @@ void AdjustLogManger::InitCount() {
 
 bool AdjustLogManger::TryUpdateWinCount() {
   if (!RoundWon(PlayerController::GetInstance()->playerInfos)) return false;
-  WinCount(_winCount + 1);
+  WinCount(engine::StoredCount::Add(_winCount, 1));
   return true;
 }
 

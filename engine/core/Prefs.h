@@ -2,8 +2,11 @@
 // The key-value preference store: typed values (int, float, string) in one JSON
 // file in the data directory, written through atomically on every change.
 // A file that cannot be read is kept aside as "<file>.bad" (or the next free
-// name) and the store starts empty; a value that does not fit its type is
-// dropped with a warning, the file is kept aside and the other values stay.
+// name) and the store starts empty. The file is read member by member: a value
+// that does not fit its type, or cannot be read at all (a number beyond a
+// double, a whole number beyond 64 bits, nesting beyond the parser's bound, a
+// broken escape), is dropped with a warning naming its key, the file is kept
+// aside and the other values stay.
 #include <cstddef>
 #include <filesystem>
 #include <map>

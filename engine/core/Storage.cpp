@@ -269,14 +269,21 @@ fs::path Storage::defaultDataDir() {
 
 bool Storage::ensureDir(const fs::path& dir, std::string* why) {
   std::error_code ec;
-  if (fs::is_directory(dir, ec)) {
-    if (::access(dir.c_str(), W_OK) == 0) return true;
-    if (why) *why = "not writable";
-    return false;
+  if (!fs::is_directory(dir, ec)) {
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec)) {
+      if (why) *why = ec ? ec.message() : "not a directory";
+      return false;
+    }
   }
-  fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir)) {
-    if (why) *why = ec ? ec.message() : "not a directory";
+  // What every save does there, tried once: a fresh file written, renamed into
+  // place and removed. Permission bits alone do not tell (no search right, a
+  // file system that takes no files, root).
+  const fs::path probe = dir / ".quelt-write-check";
+  if (!writeAtomic(probe, "", why)) return false;
+  // Another start on the same directory may have removed it first.
+  if (::unlink(probe.c_str()) != 0 && errno != ENOENT) {
+    if (why) *why = std::string("cannot remove a file: ") + std::strerror(errno);
     return false;
   }
   return true;

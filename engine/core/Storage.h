@@ -75,7 +75,8 @@ class Storage {
 
   // The default data directory: $XDG_DATA_HOME/quelt or ~/.local/share/quelt.
   static std::filesystem::path defaultDataDir();
-  // Creates the directory (and parents); false with a reason when it cannot.
+  // Creates the directory (and parents) and checks that the game can enter it,
+  // write a file there and rename it into place; false with a reason when not.
   static bool ensureDir(const std::filesystem::path& dir, std::string* why = nullptr);
 
   // Holds a directory for one running process (an advisory lock the system

@@ -72,10 +72,11 @@ class CancelInit : public AnimationSnapshotState {
 
   // One snapshot object, members in file order.
   nlohmann::ordered_json ToJson() const;
-  // A snapshot read from a stored object, checked against the running mode: every
-  // deck index -1 or 0..51 and every card in one place, the suit order a
-  // permutation, per-player arrays of the mode's player count, hands of the
-  // mode's size, player ids in range. Nothing, with *why, when it does not fit.
+  // A snapshot read from a stored object for the running mode: every member of
+  // its type, per-player arrays of the mode's player count, hands of the mode's
+  // size, deck indexes -1 or 0..51, player ids and suits in range. Nothing, with
+  // *why, when one does not fit. Whether the values make a round the game can
+  // go on with is SnapshotRule's to say.
   static std::optional<CancelInit> FromJson(const nlohmann::json& j, std::string* why);
 
   // The card a deck index designates under this snapshot's suit order, or null for -1.

@@ -15,6 +15,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/SnapshotRule.h"
 
 namespace Korvane::Quelt {
 namespace {
@@ -89,17 +90,16 @@ std::optional<std::vector<CancelInit>> CancelManager::ReadPlayerMove(std::string
   if (!parsed) return fail("is " + reason);
   if (!parsed->is_object() || !parsed->contains("cancelList") || !(*parsed)["cancelList"].is_array())
     return fail("is not a list of snapshots");
+  const GameMode mode = GameConstThisGame::gameMode;
   std::vector<CancelInit> list;
   for (const auto& item : (*parsed)["cancelList"]) {
     auto snapshot = CancelInit::FromJson(item, &reason);
-    if (!snapshot) return fail("does not fit the running mode " +
-                               std::to_string(static_cast<int>(GameConstThisGame::gameMode)) + " (snapshot " +
+    if (!snapshot) return fail("does not fit the running mode " + std::string(ModeName(mode)) + " (snapshot " +
                                std::to_string(list.size()) + ": " + reason + ")");
     list.push_back(std::move(*snapshot));
   }
-  if (list.empty()) return fail("holds no snapshot");
-  // A card to play is always taken after a bid-phase decision of the same round.
-  if (list.size() == 1 && list.back().cancelType == CancelType::DropCard) return fail("holds a lone DropCard snapshot");
+  if (auto refusal = SnapshotRule::Refusal(list, mode))
+    return fail("is not a round of " + std::string(ModeName(mode)) + " the game can go on with (" + *refusal + ")");
   return list;
 }
 
@@ -156,13 +156,19 @@ void CancelManager::LoadLastGameState() {
     table.ResetGameLogo(true);
   } else {
     GameData::ShouldShowNewGameMode(false);
+    const CancelInit newest = cancelStack.back();
     const CancelType kind = Cancel(true);
     GameLinks::gameRecorder().Resume();
     MarkDealDone();
     auto& anim = GameLinks::animationManager();
     switch (kind) {
-      case CancelType::CallBid:
-      case CancelType::RewardSwapCard: anim.CallBidAnim(true); break;
+      case CancelType::CallBid: anim.CallBidAnim(true); break;
+      case CancelType::RewardSwapCard:
+        // Back on the list: the 3-5-8 loop takes it only at a fresh hand, and without
+        // it the human's first card to play would stand alone in the file.
+        AddItem(newest, false);
+        anim.CallBidAnim(true);
+        break;
       case CancelType::SelectTrump: anim.SelectTrumpSuit(); break;
       case CancelType::SwapCard: {
         auto& ps = players();

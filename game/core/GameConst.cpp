@@ -158,9 +158,10 @@ void GameConst::LoadSetting() {
   GameConstThisGame::SetRuleThisGame();
 }
 
-// Reads the children by position. A value that cannot be read keeps what is
-// held (the defaults at start-up); any such damage is logged once, the file is
-// kept aside and written again whole, so the next start reads a sound file.
+// Reads the children by position. A value that cannot be read, or that names
+// no mode, level or match length of the game, keeps what is held (the defaults
+// at start-up); any such damage is logged once, the file is kept aside and
+// written again whole, so the next start reads a sound file.
 void GameConst::LoadGameSetting() {
   const auto path = SettingPath();
   if (path.empty()) return;
@@ -197,6 +198,8 @@ void GameConst::LoadGameSetting() {
         else if (t == "P") gameMode = GameMode::Part;
         else if (t == "G") gameMode = GameMode::Gommeli;
         else if (t == "F") gameMode = GameMode::Fixed;
+        // Not echoed: the text may be any bytes at all.
+        else damage.push_back(std::string(sd.children[0].name()) + " is not N, S, P, G or F");
         break;
       }
       case 1: {
@@ -217,6 +220,7 @@ void GameConst::LoadGameSetting() {
         if (t == "J") aiType = AiTpye::Junior;
         else if (t == "M") aiType = AiTpye::Mediate;
         else if (t == "S") aiType = AiTpye::Senior;
+        else damage.push_back(std::string(sd.children[2].name()) + " is not J, M or S");
         break;
       }
       case 3: readBool(3, quickGame); break;

@@ -66,10 +66,12 @@ void RoundManager::AddInfoInRound() {
   AchievementBlock* stats = achievement.Block(mode);
   if (!stats) return;
   const int points = FinishGameManger::aTeamPoints;
-  stats->RoundPlay += 1;
-  if (isAchieveGoal) stats->RoundWon += 1;
-  if (stats->HighestRoundScore < points || stats->RoundPlay == 1) stats->HighestRoundScore = points;
-  if (AchievementBlock::CountsBids(mode) && gc->trumpPlayerIndex == player->playerID) stats->BidNum += 1;
+  const bool first = stats->RoundPlay == 0;
+  stats->RoundPlay = AchievementBlock::Counted(stats->RoundPlay);
+  if (isAchieveGoal) stats->RoundWon = AchievementBlock::Counted(stats->RoundWon);
+  if (stats->HighestRoundScore < points || first) stats->HighestRoundScore = points;
+  if (AchievementBlock::CountsBids(mode) && gc->trumpPlayerIndex == player->playerID)
+    stats->BidNum = AchievementBlock::Counted(stats->BidNum);
   const float n = static_cast<float>(stats->RoundPlay);
   stats->AverageRoundScore = (static_cast<float>(points) + stats->AverageRoundScore * (n - 1.f)) / n;
 }

@@ -27,6 +27,7 @@
 #include "game/core/AutoPlay.h"
 #include "game/core/CancelManager.h"
 #include "game/core/CardList.h"
+#include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameData.h"
@@ -78,6 +79,8 @@ std::string Snapshots(const fs::path& scratch, GameMode mode, const std::vector<
   for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos)
     if (p) p->PlayerInfoSmallInit();
   GC().GameControllerSmallInit();
+  GameConst::InitCardSuitInfo();
+  AnimationManager::GetInstance()->nowFinishedAnimaCards = 0;
   CardList::newCardList = CardList::InitialCardList;
   CardController::GetInstance()->GiveCardsEachPlayer();
   auto* m = CancelManager::GetInstance();
@@ -105,7 +108,19 @@ void Trump(int declarer, CardSuit suit) {
   CardController::GetInstance()->GiveCardsOrderInHandRight();
 }
 
-// `player` plays `card` into the trick.
+// The bidding over: `declarer` bid `bid`, everyone else passed.
+void Declare(int declarer, int bid) {
+  for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) {
+    p->hasBeenCallBid = true;
+    p->isPassBid = p->playerID != declarer;
+  }
+  Player(declarer)->bidNumber = bid;
+  GC().firstMovePlayerIndex = declarer;
+  AnimationManager::GetInstance()->isEndBid = true;
+  AnimationManager::GetInstance()->turnIndex = GC().PlayerCount();
+}
+
+// `player` plays `card` into the trick; it lands at once.
 void Play(int player, const std::string& card) {
   CardInstance* c = Card(card);
   PlayerInfo* p = Player(player);
@@ -120,6 +135,8 @@ void Play(int player, const std::string& card) {
   p->hasBeenDropCard = true;
   GC().SetMaxCardNow();
   GC().nowMovePlayerIndex = (player + 1) % GC().PlayerCount();
+  GameConst::dropCardCountList[ToInt(c->cardSuit)] += 1;
+  AnimationManager::GetInstance()->nowFinishedAnimaCards += 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -178,13 +195,16 @@ struct ResumeTest : ::testing::Test {
   }
 };
 
-// A Normal round in its first trick: the human (spades, trump) declared; the
-// diamonds led d14, the human to play.
+// A Normal round in its first trick: the human declared 7 and named spades;
+// the diamonds led d14, the human to play.
 std::vector<Step> NormalFirstTrick() {
   return {{CancelType::CallBid, nullptr},
-          {CancelType::SelectTrump, [] { Trump(0, CardSuit::Spade); }},
-          {CancelType::DropCard, [] { GC().nowMovePlayerIndex = 0; }},
-          {CancelType::DropCard, [] { Play(3, "d14"); }}};
+          {CancelType::SelectTrump, [] { Declare(0, 7); }},
+          {CancelType::DropCard, [] {
+             Trump(0, CardSuit::Spade);
+             GC().firstMovePlayerIndex = 3;
+             Play(3, "d14");
+           }}};
 }
 
 }  // namespace
@@ -207,18 +227,18 @@ TEST_F(ResumeTest, ACardToPlayResumesAtTheHumansTurnWithTheTrickOnTheTable) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->object()->parent()->name(), "DropPos3#");
   EXPECT_TRUE(Card("d14")->isShowingCardFace);
-  // The resumed turn pushed its own snapshot over the restored ones.
+  // The resumed turn pushed its own snapshot over the restored one.
   const auto stored = nlohmann::json::parse(std::ifstream(data / "PlayerMove.json"));
-  ASSERT_EQ(stored["cancelList"].size(), 3u);
-  EXPECT_EQ(stored["cancelList"][2]["cardsInDropPoolPlayerIndex"][0], 3);
+  ASSERT_EQ(stored["cancelList"].size(), 2u);
+  EXPECT_EQ(stored["cancelList"][1]["cardsInDropPoolPlayerIndex"][0], 3);
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
 TEST_F(ResumeTest, AKittySnapshotReopensTheKittyDialogWithAnEmptySelection) {
   Plant(GameMode::Gommeli,
         Made(GameMode::Gommeli, {{CancelType::SwapCard, [] {
+                                    Declare(0, 8);
                                     Trump(0, CardSuit::Spade);
-                                    Player(0)->bidNumber = 8;
                                     GC().nowMovePlayerIndex = 0;
                                     Player(0)->swapCards = {Card("s2")};
                                   }}}));
@@ -243,40 +263,44 @@ TEST_F(ResumeTest, AKittySnapshotReopensTheKittyDialogWithAnEmptySelection) {
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
-// Spades: the first mover (player 1) has bid 3; the bidding goes on at player
-// 2 and reaches the human without asking player 1 again.
+// Spades: the first mover (player 2) has bid 3 and player 3 has bid 4; the
+// bidding goes on at the human, without asking them again.
 TEST_F(ResumeTest, ALoneSpadesBidContinuesTheBiddingAtTheRestoredBidder) {
   Plant(GameMode::Spades, Made(GameMode::Spades, {{CancelType::CallBid, [] {
-                                                     GC().firstMovePlayerIndex = 1;
-                                                     Player(1)->bidNumber = 3;
-                                                     Player(1)->hasBeenCallBid = true;
+                                                     GC().firstMovePlayerIndex = 2;
+                                                     Player(2)->bidNumber = 3;
+                                                     Player(3)->bidNumber = 4;
+                                                     Player(2)->hasBeenCallBid = Player(3)->hasBeenCallBid = true;
                                                      auto* anim = AnimationManager::GetInstance();
-                                                     anim->playerIndex = 2;
-                                                     anim->turnIndex = 1;
+                                                     anim->playerIndex = 0;
+                                                     anim->turnIndex = 2;
                                                    }}}));
   Start();
   ASSERT_TRUE(StepUntil([&] { return Resumed(); }));
   eng->stepFrames(3);
   GameModule* table = Table();
   ASSERT_NE(table, nullptr);
-  EXPECT_TRUE(table->playerBidObjList[1]->activeSelf());
-  EXPECT_EQ(table->FindWidget("PlayerBidText1#")->text()->text(), "3");
+  EXPECT_TRUE(table->playerBidObjList[2]->activeSelf());
+  EXPECT_EQ(table->FindWidget("PlayerBidText2#")->text()->text(), "3");
+  EXPECT_EQ(table->FindWidget("PlayerBidText3#")->text()->text(), "4");
   EXPECT_FALSE(table->playerBidObjList[0]->activeSelf()) << "the human has not bid";
+  EXPECT_FALSE(table->playerBidObjList[1]->activeSelf()) << "player 1 bids after the human";
   EXPECT_FALSE(GameData::ShouldShowNewGameMode());
   ASSERT_TRUE(StepUntil([&] { return ReadyDialog("BidModule_Spades") != nullptr; }));
-  EXPECT_TRUE(Player(2)->hasBeenCallBid);
-  EXPECT_TRUE(Player(3)->hasBeenCallBid);
-  EXPECT_EQ(Player(1)->bidNumber, 3);
-  EXPECT_EQ(AnimationManager::GetInstance()->turnIndex, 3);
+  EXPECT_FALSE(Player(1)->hasBeenCallBid);
+  EXPECT_EQ(Player(2)->bidNumber, 3);
+  EXPECT_EQ(Player(3)->bidNumber, 4);
+  EXPECT_EQ(AnimationManager::GetInstance()->turnIndex, 2);
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
 // Part, the human declares: his partner's open hand lies face up at the top,
 // from the right end in slot order, below the partner's seat, which shows.
 TEST_F(ResumeTest, PartOpenHandAndFixedTrickAreLaidOutAsAfterAPlay) {
-  Plant(GameMode::Part, Made(GameMode::Part, {{CancelType::SelectTrump, [] { Trump(0, CardSuit::Spade); }},
-                                              {CancelType::DropCard, [] { GC().nowMovePlayerIndex = 0; }},
+  Plant(GameMode::Part, Made(GameMode::Part, {{CancelType::SelectTrump, [] { Declare(0, 9); }},
                                               {CancelType::DropCard, [] {
+                                                 Trump(0, CardSuit::Spade);
+                                                 GC().firstMovePlayerIndex = 1;
                                                  Play(1, "h14");
                                                  Play(2, "c2");
                                                  Play(3, "d2");
@@ -305,9 +329,13 @@ TEST_F(ResumeTest, PartOpenHandAndFixedTrickAreLaidOutAsAfterAPlay) {
   eng.reset();
   fs::remove_all(data);
   fs::create_directories(data);
-  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, nullptr},
-                                                {CancelType::DropCard, [] { Trump(0, CardSuit::Spade); }},
+  // The human takes the 8 tricks, players 1 and 2 the 5 and the 3.
+  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, [] { BidTurns::SetFixedTargets(0); }},
                                                 {CancelType::DropCard, [] {
+                                                   Trump(0, CardSuit::Spade);
+                                                   // The human buried the four table cards (d5..d2) as they came.
+                                                   GameConst::dropCardCountList[ToInt(CardSuit::Diamond)] += 4;
+                                                   GC().firstMovePlayerIndex = 1;
                                                    Play(1, "c9");
                                                    Play(2, "c2");
                                                  }}}));
@@ -548,3 +576,32 @@ TEST_F(ResumeTest, AFixedRoundTheFirstMoverTakesWhollyIsCountedAsAShutOut) {
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
+
+// A 3-5-8 round resumed at its start in which the human has no decision before
+// his first card (player 1 takes the 8 tricks, no exchanges in a first round):
+// the file then holds the round's exchange snapshot and that card to play, a
+// round the next start resumes again.
+TEST_F(ResumeTest, AFixedRoundResumedAtItsStartKeepsItsFirstSnapshot) {
+  const std::string planted = Made(GameMode::Fixed, {{CancelType::RewardSwapCard, [] {
+                                       GC().firstMovePlayerIndex = 1;
+                                       BidTurns::SetFixedTargets(1);
+                                     }}});
+  Plant(GameMode::Fixed, planted);
+  WriteGameSetting(data, 'F', true);
+  Start();
+  AutoPlay::enabled = true;
+  auto* snapshots = CancelManager::GetInstance();
+  const bool played = StepUntil([&] {
+    return !snapshots->cancelList.empty() && snapshots->cancelList.back().cancelType == CancelType::DropCard;
+  }, 8000);
+  AutoPlay::enabled = false;
+  ASSERT_TRUE(played);
+  std::string why;
+  const auto stored = snapshots->ReadPlayerMove(&why);
+  ASSERT_TRUE(stored) << why;
+  ASSERT_EQ(stored->size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse((*stored)[0].ToJson().dump()), nlohmann::json::parse(planted)["cancelList"][0])
+      << "the resumed snapshot itself";
+  EXPECT_FALSE(fs::exists(data / "PlayerMove.json.bad"));
+  EXPECT_EQ(UnexpectedErrors(*log), 0);
+}

@@ -2,6 +2,7 @@
 // in-memory journal: the value texts of the event vocabulary and the log's
 // echo, the start-up events, the win test and its milestones, events lost
 // before the event service starts, and the app analytics check on its thread.
+#include <climits>
 #include <mutex>
 #include <thread>
 
@@ -250,6 +251,17 @@ TEST_F(WinCountTest, AMilestoneIsSentOnceWhenTheCountReachesIt) {
   counter.InitCount();
   EXPECT_EQ(AdjustLogManger::WinCount(), 0);
   EXPECT_TRUE(eng().prefs().hasKey(AdjustLogManger::winCount_Key)) << "0 written under the key";
+}
+
+// A count at the top of an int stays there.
+TEST_F(WinCountTest, TheCountStopsAtTheTopOfAnInt) {
+  Start();
+  eng().prefs().setInt(AdjustLogManger::winCount_Key, INT_MAX);
+  AdjustLogManger::Link().InitCount();
+  Round(GameMode::Normal, 2, 2, 0, 0);
+  EXPECT_TRUE(AdjustLogManger::TryUpdateWinCount());
+  EXPECT_EQ(AdjustLogManger::WinCount(), INT_MAX);
+  EXPECT_EQ(eng().prefs().getInt(AdjustLogManger::winCount_Key), INT_MAX);
 }
 
 // ---------------------------------------------------------------------------

@@ -126,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"indexes clamped", {"P", "3", "M", "False", "True", "False", "7", "2", "-3", "False"},
                  GameMode::Part, 3, AiTpye::Mediate, false, true, false, 2, 1, 0, false, false},
         LoadCase{"unknown letters keep the current values", {"X", "1", "Q", "False", "True", "False", "0", "0", "0", "False"},
-                 GameMode::Normal, 1, AiTpye::Junior, false, true, false, 0, 0, 0, false, false},
+                 GameMode::Normal, 1, AiTpye::Junior, false, true, false, 0, 0, 0, false, true},
+        LoadCase{"a small letter, a digit", {"s", "3", "2", "False", "True", "False", "0", "0", "0", "False"},
+                 GameMode::Normal, 3, AiTpye::Junior, false, true, false, 0, 0, 0, false, true},
+        LoadCase{"no letter, bytes that are not UTF-8", {"", "3", "\xff\xfe", "True", "True", "False", "0", "0", "0", "False"},
+                 GameMode::Normal, 3, AiTpye::Junior, true, true, false, 0, 0, 0, false, true},
         // A length the dialogs do not offer plays as stored; one no match can run with reads as five.
         LoadCase{"four rounds used unchanged", {"S", "4", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 4, AiTpye::Junior, false, true, false, 1, 0, 0, false, false},

@@ -91,13 +91,13 @@ TEST_F(StatsTest, AFirstStartWritesFiveFilesOfZeros) {
 
 TEST_F(StatsTest, FilesAreReadByPositionWithABomLineBreaksAndACommaDecimal) {
   Write(dir / "PartData.xml",
-        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PartData>\r\n\t<a>LWWLWLW</a>\r\n\t<b> 12 </b><c>7</c>\r\n"
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PartData>\r\n\t<a> WLWLW\r\n</a>\r\n\t<b> 12 </b><c>7</c>\r\n"
         "<d>40</d><e>22</e><f>9</f><g>-13</g><h>2,5</h><i>3</i><j>4</j><k>1</k>\r\n</PartData>\r\n");
   Write(dir / "SpadeData.xml",
         "<SpadeData><x>W</x><x>3</x><x>2</x><x>30</x><x>12</x><x>-40</x><x>-1.25</x><x>1</x><x>2</x><x>0</x></SpadeData>");
   stats().LoadData();
   const AchievementBlock& p = Of(GameMode::Part);
-  EXPECT_EQ(Results(p), "WLWLW") << "the newest five";
+  EXPECT_EQ(Results(p), "WLWLW");
   EXPECT_EQ((std::array{p.GamePlay, p.GameWon, p.RoundPlay, p.RoundWon, p.BidNum, p.HighestRoundScore}),
             (std::array{12, 7, 40, 22, 9, -13}));
   EXPECT_FLOAT_EQ(p.AverageRoundScore, 2.5f);
@@ -189,6 +189,20 @@ TEST_F(StatsTest, ADamagedFileKeepsWhatIsHeldAndTheStartGoesOn) {
     stats().NormalRead();
     EXPECT_EQ(again.count(engine::LogLevel::Warning), 0) << c.what;
     EXPECT_EQ(Of(GameMode::Normal), held) << c.what;
+  }
+
+  // The results are only what the game writes: up to five, W or L.
+  for (const char* results : {"XYZ12", "W\xF0\x9F\x99\x82", "WLWLWLWLWL", "w"}) {
+    std::string text = valid;
+    text.replace(text.find("<nLastFiveGamesX>"), 17, std::string("<nLastFiveGamesX>") + results);
+    Write(dir / "NormalData.xml", text);
+    fs::remove(dir / "NormalData.xml.bad");
+    Of(GameMode::Normal).LastFiveGames = {u'W', u'L'};
+    engine::Log::Capture log;
+    stats().NormalRead();
+    EXPECT_EQ(Results(Of(GameMode::Normal)), "WL") << results;
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "nLastFiveGamesX is not up to five results W or L"), 1) << results;
+    EXPECT_EQ(Read(dir / "NormalData.xml.bad"), text) << results;
   }
 
   // What cannot be read at all is moved aside, whatever stands at the path.
