@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "app/GameRecorder.h"
-#include "app/ModuleStandIn.h"
+#include "app/AppLinks.h"
 #include "app/StyleCycler.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/SdlBackend.h"
@@ -35,7 +35,7 @@ void registerScenes(engine::Engine& engine) {
   // their overlay, then the game flow, which survives later scene loads.
   engine.scenes().registerScene("Game", [](engine::Engine& e) {
     GameScene::Build(e);
-    ModuleStandIn::Install();
+    AppLinks::Install();
     Korvane::Quelt::ServicesScene::Build(e);
     auto* flow = e.createObject("GameFSM");
     flow->addComponent<Korvane::Quelt::GameFSM>();
@@ -64,6 +64,18 @@ int runGame(int argc, char** argv) {
     std::cerr << "quelt: cannot use data directory " << dataDir.string() << ": " << why << "\n";
     return 1;
   }
+  // One running game per data directory: a second one would write over the first one's saves.
+  std::string lockNote;
+  const engine::Storage::DirLock lock = engine::Storage::lockDir(dataDir, &lockNote);
+  if (!lock) {
+    std::cerr << "quelt: data directory " << dataDir.string() << " is in use by another running game\n";
+    return 1;
+  }
+  if (!lockNote.empty())
+    engine::Log::warning("data directory " + dataDir.string() + " " + lockNote + "; running without a lock");
+  // Held by nobody else now, the temporary files in it are those of killed writes.
+  if (const int left = engine::Storage::removeTemporaries(dataDir))
+    engine::Log::info("removed " + std::to_string(left) + " temporary files left by an earlier run");
   GameRecorder recorder;
   if (!options->record.empty() && !recorder.Open(options->record, &why)) {
     std::cerr << "quelt: cannot write the record " << options->record << ": " << why << "\n";
@@ -122,7 +134,8 @@ int runGame(int argc, char** argv) {
     long long frame = 0;
     bool cyclerPending = options->cycleStyles > 0;
     auto roundsLeft = [&] { return options->rounds == 0 || recorder.RoundsCompleted() < options->rounds; };
-    while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames) && roundsLeft()) {
+    while (!engine.quitRequested() && (options->frames < 0 || frame < options->frames) && roundsLeft() &&
+           !recorder.Failed()) {
       if (cyclerPending) cyclerPending = !StyleCycler::StartWhenTableIsUp(engine, options->cycleStyles);
       if (options->headless) {
         backend->pump(engine);
@@ -140,6 +153,11 @@ int runGame(int argc, char** argv) {
     }
     Korvane::Quelt::GameLinks::Set(static_cast<Korvane::Quelt::IGameRecorder*>(nullptr));
     engine.setBackend(nullptr);
+  }
+  // A record that could not be written whole ends the run as a failure.
+  if (!recorder.Close(&why)) {
+    std::cerr << "quelt: cannot write the record " << options->record << ": " << why << "\n";
+    code = 1;
   }
   backend.reset();
   SDL_Quit();

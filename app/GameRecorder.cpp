@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "game/core/CardInstance.h"
 #include "game/core/FinishGameManger.h"
@@ -66,30 +70,47 @@ GameRecorder::~GameRecorder() {
   if (out_) std::fclose(out_);
 }
 
+// A regular file only, new or appended to (a link to one is fine): a pipe
+// would block the open or the game, and a device takes the record nowhere.
+// Opened without waiting, then checked on the descriptor itself.
 bool GameRecorder::Open(const std::filesystem::path& file, std::string* why) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    if (why) *why = "it is a directory";
+  auto fail = [why](std::string reason) {
+    if (why) *why = std::move(reason);
     return false;
+  };
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == EISDIR) return fail("it is a directory");
+    if (errno == ENXIO) return fail("it is a named pipe");
+    return fail(std::strerror(errno));
   }
-  out_ = std::fopen(file.c_str(), "a");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(S_ISFIFO(st.st_mode) ? "it is a named pipe" : "it is not a regular file");
+  }
+  out_ = ::fdopen(fd, "a");
   if (!out_) {
-    if (why) *why = std::strerror(errno);
-    return false;
+    ::close(fd);
+    return fail(std::strerror(errno));
   }
   path_ = file.string();
   return true;
 }
 
 void GameRecorder::Write(const json& event, bool flush) {
-  if (!out_ || failed_) return;
+  if (!out_ || !why_.empty()) return;
   const std::string line = event.dump() + "\n";
   bool ok = std::fputs(line.c_str(), out_) >= 0;
   if (flush) ok = std::fflush(out_) == 0 && ok;
-  if (!ok) {
-    failed_ = true;
-    engine::Log::warning("the game record " + path_ + " cannot be written any more: " + std::strerror(errno));
-  }
+  if (!ok) why_ = std::strerror(errno);
+}
+
+bool GameRecorder::Close(std::string* why) {
+  if (out_ && std::fclose(out_) != 0 && why_.empty()) why_ = std::strerror(errno);
+  out_ = nullptr;
+  if (why) *why = why_;
+  return why_.empty();
 }
 
 void GameRecorder::Deal() {

@@ -22,10 +22,15 @@ class GameRecorder : public Korvane::Quelt::IGameRecorder {
   GameRecorder(const GameRecorder&) = delete;
   GameRecorder& operator=(const GameRecorder&) = delete;
 
-  // Opens the record for appending; false with the reason when it cannot be written.
+  // Opens the record for appending; false with the reason when it cannot be
+  // written (it is no regular file, or cannot be opened or made).
   bool Open(const std::filesystem::path& file, std::string* why);
   // Rounds scored since the start.
   int RoundsCompleted() const { return rounds_; }
+  // A write has failed (a full disk): nothing more is written and the run ends.
+  bool Failed() const { return !why_.empty(); }
+  // Closes the file; false with why the record could not be written whole.
+  bool Close(std::string* why);
 
   void Deal() override;
   void Bid(const Korvane::Quelt::PlayerInfo& player) override;
@@ -47,7 +52,7 @@ class GameRecorder : public Korvane::Quelt::IGameRecorder {
 
   std::FILE* out_ = nullptr;
   std::string path_;
-  bool failed_ = false;  // a write failed; said once
+  std::string why_;  // why a write failed; empty while every write went through
   int rounds_ = 0;
 };
 

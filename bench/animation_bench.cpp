@@ -7,14 +7,10 @@
 
 #include <string>
 
-#include "bench/HeadlessScene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/tool/DelayManager.h"
-#include "framework/tool/SystemDefine.h"
 #include "framework/ui/UIManager.h"
-#include "framework/widgets/CanvasSize.h"
-#include "framework/widgets/WidgetComponents.h"
 #include "game/core/CardList.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
@@ -26,23 +22,24 @@
 #include "game/table/CardController.h"
 #include "game/table/CardView.h"
 #include "game/table/GameModule.h"
+#include "game/table/TableComponents.h"
+#include "tests/support/HeadlessScene.h"
 
 namespace {
 
 using namespace Korvane::Quelt;
 
 // The table on GameCanvas with a Normal round dealt into the deck.
-struct Table : bench::HeadlessScene {
+struct Table : headless::HeadlessScene {
   Table() {
-    KorvaneFrame::UI::WidgetComponents::Register();
-    engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
-    canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
-    engine->stepFrames(2);
+    headless::SceneOptions options;
+    options.registerTypes = &TableComponents::Register;
+    Open(options, nullptr);
     GameConstThisGame::gameMode = GameMode::Normal;
     KorvaneFrame::UI::UIManager::GetInstance()->LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
     GameLinks::Set(static_cast<IAnimationManager*>(AnimationManager::GetInstance()));
     PlayerController::GetInstance()->CreatePlayers();
-    engine->step();
+    eng().step();
     auto* table = dynamic_cast<GameModule*>(KorvaneFrame::UI::UIManager::GetInstance()->FindModule("GameModule"));
     table->PlayLastGameInit();
     Redeal();
@@ -54,9 +51,7 @@ struct Table : bench::HeadlessScene {
     engine::Tweens::killAll();
     CardList::GameReady();
     CardList::CardSizeInit();
-    auto* cards = CardController::GetInstance();
-    cards->GiveCardsEachPlayer();
-    cards->GiveCardsOrderInHandRight();
+    CardController::GetInstance()->DealHands();
     GameController::defaultSuitOrder = GameDefine::GetDefaultSuitOrder(CardSuit::Spade);
     for (CardInstance* c : CardList::InitialCardList) c->InitCardValue();
     AnimationManager::GetInstance()->AnimationInit();
@@ -74,7 +69,7 @@ void BM_FrameDuringTheDeal(benchmark::State& state) {
       anim->SortCardAnimation();
       state.ResumeTiming();
     }
-    table.engine->step();
+    table.eng().step();
     ++frame;
   }
 }
@@ -84,9 +79,9 @@ BENCHMARK(BM_FrameDuringTheDeal)->Unit(benchmark::kMillisecond);
 void BM_FrameDealtTableAtRest(benchmark::State& state) {
   Table table;
   AnimationManager::GetInstance()->GetCardsAnimation();
-  table.engine->stepFrames(80);
+  table.eng().stepFrames(80);
   DelayManager::StopAll();
-  for (auto _ : state) table.engine->step();
+  for (auto _ : state) table.eng().step();
 }
 BENCHMARK(BM_FrameDealtTableAtRest)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +91,7 @@ void BM_FrameDuringASweep(benchmark::State& state) {
   auto* gc = GameController::GetInstance();
   // The hands laid out once; each trick takes one card of every hand to its spot.
   anim->GetCardsAnimation();
-  table.engine->stepFrames(80);
+  table.eng().stepFrames(80);
   DelayManager::StopAll();
   auto& ps = PlayerController::GetInstance()->playerInfos;
   int trick = 0, frame = 0;
@@ -106,7 +101,7 @@ void BM_FrameDuringASweep(benchmark::State& state) {
       if (trick == 13) {
         table.Redeal();
         anim->GetCardsAnimation();
-        table.engine->stepFrames(80);
+        table.eng().stepFrames(80);
         DelayManager::StopAll();
         trick = 0;
       }
@@ -128,7 +123,7 @@ void BM_FrameDuringASweep(benchmark::State& state) {
       ++trick;
       state.ResumeTiming();
     }
-    table.engine->step();
+    table.eng().step();
     ++frame;
   }
 }

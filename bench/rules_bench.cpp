@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/CardList.h"
+#include "game/core/CardPlay.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameInit.h"
@@ -38,14 +39,10 @@ void Deal(GameMode mode, CardSuit trump, int declarer) {
   GC().firstMovePlayerIndex = declarer;
 }
 
+// The game's card play; a trump breaks trump at once, as when it lands.
 void Play(PlayerInfo* p, CardInstance* card) {
   auto& gc = GC();
-  if (gc.cardsInDropPool.empty()) gc.cardSuitThisTurn = gc.GetSuitOrderIndex(card->cardSuit);
-  gc.cardsInDropPool.push_back(card);
-  for (auto& slot : p->cardsInHand)
-    if (slot == card) slot = nullptr;
-  p->UpdateLeaveCardSuits(card);
-  p->RemoveCardFromHand(card);
+  CardPlay::TakeFromHand(*p, card);
   if (card->cardSuit == gc.trumpSuit()) gc.trumpBroken = true;
   gc.SetMaxCardNow();
 }

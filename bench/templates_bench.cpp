@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "bench/HeadlessScene.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/PlayerController.h"
+#include "game/profile/ProfileComponents.h"
+#include "game/table/TableComponents.h"
+#include "tests/support/HeadlessScene.h"
 
 namespace {
 
@@ -19,7 +21,15 @@ using namespace Korvane::Quelt;
 
 const char* const kScreens[] = {"GameModule", "PointModule", "StatisticModule", "SettingModule", "HeadModule"};
 
-struct Scene : bench::HeadlessScene {
+struct Scene : headless::HeadlessScene {
+  Scene() {
+    headless::SceneOptions options;
+    options.registerTypes = [] {
+      TableComponents::Register();
+      ProfileComponents::Register();
+    };
+    Open(options, nullptr);
+  }
   static CanvasType canvasOf(const std::string& name) {
     if (name == "GameModule") return CanvasType::GameCanvas;
     if (name == "HeadModule") return CanvasType::OtherCanvas;
@@ -55,11 +65,11 @@ void BM_FrameWithScreenOpen(benchmark::State& state) {
     FinishGameManger::Instance()->ShowPointModule();
   }
   ui->LoadModule(name, Scene::canvasOf(name));
-  scene.engine->stepFrames(60);
+  scene.eng().stepFrames(60);
   // Every frame drawn, as when something on the screen moves (an unchanged frame is not drawn at all).
   for (auto _ : state) {
-    scene.backend->redrawNextFrame();
-    scene.engine->step();
+    scene.backend()->redrawNextFrame();
+    scene.eng().step();
   }
 }
 BENCHMARK(BM_FrameWithScreenOpen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

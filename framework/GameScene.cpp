@@ -11,6 +11,7 @@
 #include "framework/tool/SystemDefine.h"
 #include "framework/ui/CanvasType.h"
 #include "framework/ui/UIViewController.h"
+#include "framework/widgets/CanvasScaleFitter.h"
 #include "framework/widgets/CanvasSize.h"
 
 using engine::Color;
@@ -132,8 +133,7 @@ Object* GameScene::CreateCanvas(engine::Engine& e, const char* tag, int sortingO
   auto* scaler = o->addComponent<engine::CanvasScaler>();
   scaler->setScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->setReferenceResolution({1080.f, 1920.f});
-  // Portrait: the width always fits; taller screens gain table height.
-  scaler->setMatchWidthOrHeight(0.f);
+  o->addComponent<Korvane::Quelt::CanvasScaleFitter>();
   return o;
 }
 

@@ -5,8 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/StoredCount.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/PlayerController.h"
+#include "game/core/PlayerInfo.h"
+#include "game/core/RoundManager.h"
 #include "services/platform/Platform.h"
 
 namespace Korvane::Quelt {
@@ -14,26 +17,14 @@ namespace {
 
 engine::StaticReset gReset([] { AdjustLogManger::Reset(); });
 
-// Whether the human side made its round: player 0 is the human; player 2 his
-// partner in Part and an opponent in the three-player modes, whose balance the
-// Fixed test adds all the same.
+// Whether the human side made its round: the statistics' goal test, on the
+// human (player 0) and player 2 (his partner in Part).
 bool RoundWon(const std::vector<PlayerInfo*>& players) {
   if (players.size() < 3 || !players[0] || !players[2]) return false;
   const PlayerInfo& human = *players[0];
   const PlayerInfo& two = *players[2];
-  switch (GameConstThisGame::gameMode) {
-    case GameMode::Normal:
-    case GameMode::Gommeli: return human.getCardTrick >= std::max(human.bidNumber, 1);
-    case GameMode::Spades:
-      return human.bidNumber != 0 ? human.getCardTrick >= human.bidNumber : human.getCardTrick == 0;
-    case GameMode::Part: {
-      const int bids = human.bidNumber + two.bidNumber;
-      return bids != 0 ? human.getCardTrick + two.getCardTrick >= bids
-                       : human.getCardTrick >= 1 && two.getCardTrick >= 1;
-    }
-    case GameMode::Fixed: return human.getCardTrick + two.getCardTrick > 0;
-  }
-  return false;
+  return RoundManager::IsGoalAchieved(GameConstThisGame::gameMode, human.bidNumber, human.getCardTrick,
+                                      two.bidNumber, two.getCardTrick);
 }
 
 }  // namespace
@@ -55,7 +46,7 @@ void AdjustLogManger::InitCount() {
 
 bool AdjustLogManger::TryUpdateWinCount() {
   if (!RoundWon(PlayerController::GetInstance()->playerInfos)) return false;
-  WinCount(_winCount + 1);
+  WinCount(engine::StoredCount::Add(_winCount, 1));
   return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The win counter behind the attribution milestones: a round the human side
-// won (by the per-mode test below) adds one to the count stored under
-// "LevelCompleteCount_KEY_en", over all runs; reaching 10, 20, 50, 120, 250 or
-// 500 sends that milestone's event token (from the account resource) to the
-// attribution service, once per passage. The game reaches it through the link
+// won (by the statistics' goal test, RoundManager::IsGoalAchieved) adds one to
+// the count stored under "LevelCompleteCount_KEY_en", over all runs; reaching
+// 10, 20, 50, 120, 250 or 500 sends that milestone's event token (from the
+// account resource) to the attribution service, once per passage. The game reaches it through the link
 // GameLinks::adjustLogManger(); main thread only.
 #include <array>
 

@@ -137,12 +137,7 @@ void Arena::StartRound(GameMode mode, int deal) {
   }
   CardList::newCardList = dealOrder_;
   engine_->random().setSeed(DealRandom(seed_, mode, deal, 1)());
-  auto* cards = CardController::GetInstance();
-  cards->GiveCardsEachPlayer();
-  if (GameConst::isLeftHandModel)
-    cards->GiveCardsOrderInHandLeft();
-  else
-    cards->GiveCardsOrderInHandRight();
+  CardController::GetInstance()->DealHands();
   auto& gc = GC();
   gc.firstMovePlayerIndex = gc.lastFirstIndex = deal % PlayerCount(mode);
   Bid(mode);

@@ -6,7 +6,8 @@
 //   onDisable
 //   onFirstFrame  once, before its first update
 //   onUpdate      every frame, in the phase updatePhase() names
-//   onFocus       when the window gains or loses focus
+//   onFocus       when the window gains or loses focus (also when the app is
+//                 paused and resumed behind a full-screen ad)
 //   onDestroy     at teardown, if onCreate ran
 // Routines started here belong to the component: deactivating its object or
 // destroying it stops them.

@@ -35,7 +35,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scenes_(*this)
   gCurrent = this;
   StaticResets::runAll();
   random_.setSeed(config_.seed);
-  if (!config_.dataDir.empty()) prefs_.open(config_.dataDir / "prefs.json");
+  prefs_.saveThrough(&saves_);
+  saves_.setCarrier(&prefs_);
+  if (!config_.dataDir.empty()) {
+    prefs_.open(config_.dataDir / "prefs.json");
+    // A save the last run was killed in finishes before anything reads the files.
+    saves_.recover();
+  }
 }
 
 Engine::~Engine() {
@@ -329,14 +335,17 @@ void Engine::runEndOfFrameRoutines() {
 // Frame
 
 void Engine::runComponents(Phase phase) {
+  const bool held = paused_ && phase != Phase::Render;
   auto& list = phaseComponents_[idx(phase)];
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (!c || c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (held && !c->object()->runsWhilePaused()) continue;
     guarded("onUpdate", [&] { c->onUpdate(); });
   }
   for (size_t i = 0; i < systems_[idx(phase)].size(); ++i) {
     System* s = systems_[idx(phase)][i];
+    if (held && !s->runsWhilePaused()) continue;
     guarded("system", [&] { s->tick(*this); });
   }
 }
@@ -348,7 +357,7 @@ void Engine::setFocus(bool focused) {
 }
 
 void Engine::step(float unscaledDelta) {
-  time_.advance(unscaledDelta);
+  time_.advance(unscaledDelta, paused_);
 
   // Input: posted work, raw input, focus.
   input_.beginFrame();
@@ -369,6 +378,7 @@ void Engine::step(float unscaledDelta) {
   for (size_t i = 0; i < allComponents_.size(); ++i) {
     Component* c = allComponents_[i];
     if (!c || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+    if (paused_ && !c->object()->runsWhilePaused()) continue;
     c->started_ = true;
     noteActivity();
     guarded("onFirstFrame", [&] { c->onFirstFrame(); });
@@ -377,13 +387,13 @@ void Engine::step(float unscaledDelta) {
   runComponents(Phase::StateMachine);
   runComponents(Phase::Update);
   runComponents(Phase::Delayed);
-  runRoutines();
+  if (!paused_) runRoutines();
   runComponents(Phase::Routines);
   runComponents(Phase::Tweens);
   runComponents(Phase::BackKey);
 
   if (scenes_.loading() || pendingDestroys_) noteActivity();
-  scenes_.process();
+  if (!paused_) scenes_.process();
   runComponents(Phase::Destroy);
   processDestroys();
 
@@ -391,7 +401,7 @@ void Engine::step(float unscaledDelta) {
   quiet_ = quietStep_ && activityFrame_ != time_.frameCount();
   quietStep_ = false;
   if (backend_ && (drawEveryFrame_ || endOfFrameAwaited())) backend_->render(*this);
-  runEndOfFrameRoutines();
+  if (!paused_) runEndOfFrameRoutines();
 }
 
 float Engine::secondsUntilDue() const {
@@ -399,6 +409,7 @@ float Engine::secondsUntilDue() const {
   if (activityFrame_ == time_.frameCount() || pendingDestroys_ || !focusChanges_.empty() || posts_.pending() > 0 ||
       input_.hasPending() || scenes_.loading())
     return 0.f;
+  if (paused_) return secondsUntilDueWhilePaused();
   float due = kNever;
   const float scale = time_.timeScale();
   for (const auto& r : routines_) {
@@ -431,6 +442,24 @@ float Engine::secondsUntilDue() const {
       if (!c->started_) return 0.f;
       due = std::min(due, c->secondsUntilDue());
       if (due <= 0.f) return 0.f;
+    }
+  } catch (...) {
+    return 0.f;
+  }
+  return std::max(due, 0.f);
+}
+
+// Only what runs while paused can change anything by itself.
+float Engine::secondsUntilDueWhilePaused() const {
+  float due = std::numeric_limits<float>::infinity();
+  try {
+    for (const auto& list : systems_)
+      for (const System* s : list)
+        if (s->runsWhilePaused()) due = std::min(due, s->secondsUntilDue());
+    for (const Component* c : allComponents_) {
+      if (!c || c->destroyed_ || !c->created_ || !c->isActiveAndEnabled() || !c->object()->runsWhilePaused()) continue;
+      if (!c->started_) return 0.f;
+      due = std::min(due, c->secondsUntilDue());
     }
   } catch (...) {
     return 0.f;

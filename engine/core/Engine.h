@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SaveQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -58,6 +59,8 @@ class Engine {
   // Services.
   Time& time() { return time_; }
   Prefs& prefs() { return prefs_; }
+  // The saves of the stored files in the data directory (the preferences' among them).
+  SaveQueue& saves() { return saves_; }
   Random& random() { return random_; }
   Resources& resources() { return resources_; }
   SceneManager& scenes() { return scenes_; }
@@ -143,6 +146,13 @@ class Engine {
   // Window focus; components hear it in the next Input phase.
   void setFocus(bool focused);
   bool focused() const { return focused_; }
+  // The app behind another one, as a phone app under a full-screen ad: the
+  // game stands still. Scaled time, routines, scene activation and the updates
+  // of every component and system hold, but for the objects marked to run
+  // while paused (the ad itself) and the systems that say so (the input that
+  // reaches it); posted work, focus changes, deferred destroys and drawing go on.
+  void setPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   // Opens an http(s) address in the desktop's browser; anything else is refused.
@@ -156,6 +166,7 @@ class Engine {
 
   void componentAttached(Component* c);
   void runComponents(Phase phase);
+  float secondsUntilDueWhilePaused() const;
   void runRoutines();
   void runEndOfFrameRoutines();
   bool endOfFrameAwaited() const;
@@ -167,6 +178,7 @@ class Engine {
 
   EngineConfig config_;
   Time time_;
+  SaveQueue saves_;  // before the preferences, which save through it
   Prefs prefs_;
   Random random_;
   Resources resources_;
@@ -185,6 +197,7 @@ class Engine {
   bool componentListsDirty_ = false;
   bool focused_ = true;
   std::vector<bool> focusChanges_;
+  bool paused_ = false;
   bool quit_ = false;
   bool drawEveryFrame_ = true;
   bool tearingDown_ = false;

@@ -77,6 +77,12 @@ bool Object::kept() const {
   return o->keep_;
 }
 
+bool Object::runsWhilePaused() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o->runsWhilePaused_) return true;
+  return false;
+}
+
 Object* Object::find(const std::string& path) const {
   const Object* cur = this;
   std::stringstream ss(path);

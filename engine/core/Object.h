@@ -29,6 +29,10 @@ class Object {
   // Hidden objects (engine helpers) are skipped by name searches.
   bool hidden() const { return hidden_; }
   void setHidden(bool h) { hidden_ = h; }
+  // This object and everything under it go on while the app is paused
+  // (Engine::setPaused): what stands in for another app in front of the game.
+  bool runsWhilePaused() const;
+  void setRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
 
   // Hierarchy.
   Object* parent() const { return parent_; }
@@ -91,6 +95,7 @@ class Object {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool hidden_ = false;
+  bool runsWhilePaused_ = false;
   bool keep_ = false;
   int sceneId_ = 0;
   std::vector<std::unique_ptr<Component>> components_;

@@ -26,6 +26,8 @@ class System {
   // Seconds until the next tick would change something by itself; 0 (the
   // default) when every frame may, infinity when only input can.
   virtual float secondsUntilDue() const { return 0.f; }
+  // Whether it ticks while the app is paused (Engine::setPaused).
+  virtual bool runsWhilePaused() const { return false; }
 };
 
 }  // namespace engine

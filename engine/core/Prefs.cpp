@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaveQueue.h"
 #include "engine/core/Storage.h"
 #include "engine/core/StoredJson.h"
 
 namespace engine {
 namespace {
 
-// A stored value as the store holds it, or why it cannot be held.
-std::optional<Prefs::Value> ReadValue(const nlohmann::json& v, std::string& why) {
-  if (v.is_number_integer()) {
+// A stored value as the store holds it, or why it cannot be held. `text` is
+// the value as written: a whole number too long for 64 bits parses as a float.
+std::optional<Prefs::Value> ReadValue(const nlohmann::json& v, const std::string& text, std::string& why) {
+  const bool wholeNumber = text.find_first_not_of("-0123456789") == std::string::npos;
+  if (v.is_number_integer() || (v.is_number_float() && wholeNumber)) {
     if (auto i = StoredJson::wholeNumber(v)) return *i;
     why = "beyond the range of a whole number";
   } else if (v.is_number_float()) {
@@ -53,16 +56,27 @@ void Prefs::open(const std::filesystem::path& file) {
   if (!text.ok()) {
     problem = text.why;
   } else {
+    // Member by member: a value (or key) that cannot be read is dropped alone.
     std::string why;
-    auto j = StoredJson::parse(text.bytes, &why);
-    if (!j) problem = why;
-    else if (!j->is_object()) problem = "not a JSON object";
-    else {
-      for (auto& [k, v] : j->items()) {
-        if (auto value = ReadValue(v, why)) values_.emplace(k, std::move(*value));
+    auto members = StoredJson::members(text.bytes, &why);
+    if (!members) problem = why;
+    else
+      for (const auto& m : *members) {
+        std::optional<nlohmann::json> key = StoredJson::parse(m.key, &why);
+        if (!key) {
+          dropped.push_back(Quoted(m.key.substr(1, m.key.size() - 2)) + " is a key that is not valid text");
+          continue;
+        }
+        const std::string& k = key->get_ref<const std::string&>();
+        // One level less than a whole file: the value sits inside the object.
+        std::optional<nlohmann::json> v = StoredJson::parse(m.value, &why, StoredJson::kDefaultMaxDepth - 1);
+        if (!v && why.rfind("not valid JSON", 0) == 0) why = "is not valid JSON";
+        if (!v && why.rfind("nested", 0) == 0)
+          why = "is nested deeper than " + std::to_string(StoredJson::kDefaultMaxDepth) + " levels in the file";
+        std::optional<Value> value = v ? ReadValue(*v, m.value, why) : std::nullopt;
+        if (value) values_[k] = std::move(*value);
         else dropped.push_back(Quoted(k) + " " + why);
       }
-    }
   }
   if (problem.empty() && dropped.empty()) return;
 
@@ -148,6 +162,10 @@ std::string Prefs::Serialize(const std::map<std::string, Value>& values) {
 
 void Prefs::save() const {
   if (file_.empty()) return;
+  if (saves_) {
+    saves_->write(file_, Serialize(values_));
+    return;
+  }
   std::string why;
   if (!Storage::writeAtomic(file_, Serialize(values_), &why))
     Log::error("cannot write preferences file " + file_.string() + ": " + why);

@@ -2,8 +2,11 @@
 // The key-value preference store: typed values (int, float, string) in one JSON
 // file in the data directory, written through atomically on every change.
 // A file that cannot be read is kept aside as "<file>.bad" (or the next free
-// name) and the store starts empty; a value that does not fit its type is
-// dropped with a warning, the file is kept aside and the other values stay.
+// name) and the store starts empty. The file is read member by member: a value
+// that does not fit its type, or cannot be read at all (a number beyond a
+// double, a whole number beyond 64 bits, nesting beyond the parser's bound, a
+// broken escape), is dropped with a warning naming its key, the file is kept
+// aside and the other values stay.
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -12,6 +15,8 @@
 #include <variant>
 
 namespace engine {
+
+class SaveQueue;
 
 class Prefs {
  public:
@@ -24,6 +29,9 @@ class Prefs {
   // Opens (or starts) the store backed by the file; an empty path keeps it in memory.
   void open(const std::filesystem::path& file);
   const std::filesystem::path& file() const { return file_; }
+  // Saves go through the queue (ordered, kept while they cannot land); without
+  // one they are written at once.
+  void saveThrough(SaveQueue* saves) { saves_ = saves; }
 
   int getInt(const std::string& key, int fallback = 0) const;
   float getFloat(const std::string& key, float fallback = 0.f) const;
@@ -45,6 +53,7 @@ class Prefs {
   void save() const;
 
   std::filesystem::path file_;
+  SaveQueue* saves_ = nullptr;
   std::map<std::string, Value> values_;
 };
 

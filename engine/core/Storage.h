@@ -1,7 +1,8 @@
 #pragma once
 // Files on disk: the one reader of every stored file, atomic writes (a fresh
-// temporary file, flushed and renamed over the target), keeping damaged files
-// aside, and the game's private data directory.
+// temporary file, flushed and renamed over the target, then the folder
+// flushed so that the new name survives a power cut), keeping damaged files
+// aside, and the game's private data directory with its lock.
 //
 // Stored files come from a phone's storage, so anything may stand at their
 // path: the reader opens regular files only (a link to one is fine), never
@@ -9,6 +10,7 @@
 // before allocating for it.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,6 +41,27 @@ class Storage {
   // new file and no leftover can block a later write. False with *why when not.
   static bool writeAtomic(const std::filesystem::path& path, const std::string& bytes, std::string* why = nullptr);
 
+  // What a write or a removal came to.
+  struct Outcome {
+    bool done = false;
+    // Whether a later try may succeed (a full disk, a read-only moment); not
+    // when something that is no file stands at the path.
+    bool worthRetrying = false;
+    std::string why;
+  };
+  // writeAtomic with its outcome; `beforeRename` runs once the temporary file
+  // is flushed, just before it takes the target's name (the crash tests' hook).
+  static Outcome replaceFile(const std::filesystem::path& path, const std::string& bytes,
+                             const std::function<void()>& beforeRename = {});
+  // Removes a file or link (a missing one counts as removed) and flushes its folder.
+  static Outcome removeFile(const std::filesystem::path& path);
+  // The process that wrote a temporary file of writeAtomic's naming,
+  // "<name>.tmp.<process>.<count>"; nothing for any other name.
+  static std::optional<long> temporaryWriter(const std::string& fileName);
+  // Removes the temporary files that killed processes left in the directory
+  // and its subfolders (links are not followed); the number removed.
+  static int removeTemporaries(const std::filesystem::path& dir);
+
   // Moves whatever stands at the path (a damaged file, a directory, a pipe, a
   // link) to the first free name of "<name>.bad", "<name>.bad.1", … and
   // returns it; nothing with *why when it cannot be kept.
@@ -52,8 +75,29 @@ class Storage {
 
   // The default data directory: $XDG_DATA_HOME/quelt or ~/.local/share/quelt.
   static std::filesystem::path defaultDataDir();
-  // Creates the directory (and parents); false with a reason when it cannot.
+  // Creates the directory (and parents) and checks that the game can enter it,
+  // write a file there and rename it into place; false with a reason when not.
   static bool ensureDir(const std::filesystem::path& dir, std::string* why = nullptr);
+
+  // Holds a directory for one running process (an advisory lock the system
+  // drops when the process ends, however it ends).
+  class DirLock {
+   public:
+    DirLock() = default;
+    ~DirLock();
+    DirLock(DirLock&& other) noexcept;
+    DirLock& operator=(DirLock&& other) noexcept;
+    explicit operator bool() const { return held_; }
+
+   private:
+    friend class Storage;
+    int fd_ = -1;
+    bool held_ = false;
+  };
+  // The directory's lock. Empty with *why "in use" while another process
+  // holds it; held without effect (and a reason in *why) where the file
+  // system offers no locks.
+  static DirLock lockDir(const std::filesystem::path& dir, std::string* why = nullptr);
 };
 
 }  // namespace engine

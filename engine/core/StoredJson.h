@@ -9,6 +9,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,16 @@ class StoredJson {
   // "nested deeper than 16 levels", …).
   static std::optional<nlohmann::json> parse(const std::string& text, std::string* why,
                                              int maxDepth = kDefaultMaxDepth);
+
+  // The members of a top-level object, each key and value as its own text, in
+  // file order: a reader that parses them one by one can drop a value that
+  // cannot be read and keep the others. Nothing with *why when the text is not
+  // an object's shape (unbalanced, cut short, not an object at all).
+  struct Member {
+    std::string key;    // the key's JSON text, quotes included
+    std::string value;  // the value's JSON text
+  };
+  static std::optional<std::vector<Member>> members(const std::string& text, std::string* why);
 
   // A stored whole number within [lo, hi], or nothing (not a whole number, or
   // outside the bounds). Unsigned values are read as such: as a signed number,

@@ -2,10 +2,10 @@
 
 namespace engine {
 
-void Time::advance(float unscaledDelta) {
+void Time::advance(float unscaledDelta, bool paused) {
   if (unscaledDelta < 0.f) unscaledDelta = 0.f;
   unscaledDeltaTime_ = unscaledDelta;
-  deltaTime_ = unscaledDelta * timeScale_;
+  deltaTime_ = paused ? 0.f : unscaledDelta * timeScale_;
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
   ++frameCount_;

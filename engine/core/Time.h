@@ -24,8 +24,9 @@ class Time {
   Clock::time_point now() const { return clock_ ? clock_() : Clock::now(); }
   void setClock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
 
-  // Called by the engine at the start of each frame.
-  void advance(float unscaledDelta);
+  // Called by the engine at the start of each frame; while the app is paused
+  // scaled time stands still whatever the time scale.
+  void advance(float unscaledDelta, bool paused = false);
 
  private:
   float deltaTime_ = 0.f;

@@ -45,6 +45,8 @@ struct EventSystem::Tick : System {
   void tick(Engine&) override { owner->process(); }
   // Only input moves it, and input wakes the loop anyway.
   float secondsUntilDue() const override { return std::numeric_limits<float>::infinity(); }
+  // A full-screen ad over the paused game still takes its touches.
+  bool runsWhilePaused() const override { return true; }
 };
 
 EventSystem::EventSystem() = default;

@@ -1,5 +1,6 @@
 #include "framework/bookkeeping/TimerManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,11 @@ constexpr int kFirstYear = 1900, kLastYear = 2200;
 
 // Every play time ends up as whole seconds in an int.
 constexpr double kMaxSeconds = std::numeric_limits<int>::max();
+// What is stored saturates below that: the largest float that is not above it
+// (INT_MAX itself rounds up to 2^31 as a float, which the reader refuses).
+constexpr float kMaxStoredSeconds = 2147483520.f;
+static_assert(kMaxStoredSeconds <= kMaxSeconds);
+float Stored(float seconds) { return std::min(seconds, kMaxStoredSeconds); }
 
 // A stored play time; a negative one, or one beyond what an int holds, is
 // damage and reads as 0.
@@ -28,9 +34,9 @@ float StoredSeconds(const char* key) {
 std::chrono::system_clock::time_point TimerManager::now() const { return engine::Engine::current().time().now(); }
 
 float TimerManager::RoundHasSpendTime() const { return StoredSeconds(Key_Round_Has_Spend_Time); }
-void TimerManager::RoundHasSpendTime(float seconds) { prefs().setFloat(Key_Round_Has_Spend_Time, seconds); }
+void TimerManager::RoundHasSpendTime(float seconds) { prefs().setFloat(Key_Round_Has_Spend_Time, Stored(seconds)); }
 float TimerManager::GameHasSpendTime() const { return StoredSeconds(Key_Game_Has_Spend_Time); }
-void TimerManager::GameHasSpendTime(float seconds) { prefs().setFloat(Key_Game_Has_Spend_Time, seconds); }
+void TimerManager::GameHasSpendTime(float seconds) { prefs().setFloat(Key_Game_Has_Spend_Time, Stored(seconds)); }
 
 void TimerManager::SetRecordedTime() { SetDate(Key_Round_Last_Recorded_Time, engine::DateTime::fromTimePoint(now())); }
 

@@ -22,6 +22,13 @@ void CanvasSize::setBgRect(engine::RectTransform* r) {
 
 void CanvasSize::onFirstFrame() { GetCanvasSize(); }
 
+void CanvasSize::onUpdate() {
+  auto* rt = bgRect_.get();
+  if (!rt) return;
+  const engine::Rect r = rt->rect();
+  if (r.width != Width || r.height != Height) GetCanvasSize();
+}
+
 void CanvasSize::GetCanvasSize() {
   auto* rt = bgRect_.get();
   if (!rt) {

@@ -2,9 +2,9 @@
 // The size of the main canvas in canvas units, for the layout code that places
 // things by it (the table, the hands, the deal, the score sheet, banners).
 // Readers see 1080 x 1920 until the canvas has been measured; the measurement
-// takes the rectangle of the canvas's full-screen background once, at this
+// takes the rectangle of the canvas's full-screen background at this
 // component's first frame, when the canvas has already been laid out for the
-// screen. It is measured once and never refreshed.
+// screen, and again whenever the window is given another size.
 //
 // The size is taken by the component itself rather than through a delayed
 // callback, which a round's StopAll could cancel and so leave the reference
@@ -29,6 +29,7 @@ class CanvasSize : public engine::Component {
 
  protected:
   void onFirstFrame() override;
+  void onUpdate() override;
 
  private:
   engine::WeakRef<engine::RectTransform> bgRect_;

@@ -6,7 +6,7 @@ void ChidlSlider::onPointerUp(engine::PointerEventData& e) {
   // The press action, as if the finger had gone down where it came up.
   engine::PointerEventData press = e;
   press.pressPosition = e.position;
-  engine::Slider::onPointerDown(press);
+  SwitchSlider::onPointerDown(press);
   instantClearState();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Korvane::Quelt {
@@ -28,6 +29,23 @@ void Utils::SetParentKeepingPlace(engine::Object* object, engine::Object* parent
   const engine::Vec3 world = rect ? rect->position() : engine::Vec3{};
   object->setParent(parent);
   if (rect) rect->setPosition(world);
+}
+
+void Utils::SetOwnLayer(engine::Object* object, bool on, int above) {
+  if (!object) return;
+  auto* layer = object->getComponent<engine::Canvas>();
+  if (!layer) {
+    if (!on) return;
+    layer = object->addComponent<engine::Canvas>();
+  }
+  if (on) {
+    layer->setEnabled(false);  // the canvas below, not this one
+    engine::Canvas* below = engine::Canvas::of(object);
+    const int base = below ? below->rootCanvas()->sortingOrder() : 0;
+    layer->setOverrideSorting(true);
+    layer->setSortingOrder(base + above);
+  }
+  layer->setEnabled(on);
 }
 
 }  // namespace Korvane::Quelt

@@ -18,6 +18,9 @@ class Utils {
   // Puts an object under a new parent where it stands on screen now (its local
   // rotation and scale kept); nothing when either is missing.
   static void SetParentKeepingPlace(engine::Object* object, engine::Object* parent);
+  // Draws an object and its children over everything else of its root canvas
+  // (`above` sorting orders over it), or, switched off, back in its place among its siblings.
+  static void SetOwnLayer(engine::Object* object, bool on, int above);
 };
 
 }  // namespace Korvane::Quelt

@@ -22,6 +22,7 @@
 #include "framework/widgets/ReverseSlicedImage.h"
 #include "framework/widgets/SetImageAlpha.h"
 #include "framework/widgets/SlicedFilledImage.h"
+#include "framework/widgets/SwitchSlider.h"
 #include "framework/widgets/TestObj.h"
 #include "framework/widgets/TextColor.h"
 #include "framework/widgets/UIDragX.h"
@@ -87,6 +88,19 @@ void addPlain(const char* type) {
     Props p(n);
     p.checkAllUsed();
     return o->addComponent<T>();
+  });
+}
+
+// A slider used as a switch: the slider's attributes and the track's colour at either end.
+template <class T>
+void addSwitch(const char* type) {
+  ComponentRegistry::add<T>(type, [](Object* o, const pugi::xml_node& n) -> Component* {
+    Props p(n);
+    auto* s = o->addComponent<T>();
+    engine::BuiltinProps::slider(s, o, p);
+    s->SetTrackColors(p.color("rightColor", engine::Color::white()), p.color("leftColor", engine::Color::white()));
+    p.checkAllUsed();
+    return s;
   });
 }
 
@@ -201,13 +215,8 @@ void KorvaneFrame::UI::WidgetComponents::Register() {
     p.checkAllUsed();
     return s;
   });
-  ComponentRegistry::add<ChidlSlider>("ChidlSlider", [](Object* o, const pugi::xml_node& n) -> Component* {
-    Props p(n);
-    auto* s = o->addComponent<ChidlSlider>();
-    engine::BuiltinProps::slider(s, o, p);
-    p.checkAllUsed();
-    return s;
-  });
+  addSwitch<SwitchSlider>("SwitchSlider");
+  addSwitch<ChidlSlider>("ChidlSlider");
   ComponentRegistry::add<BoxColliderAdjust>("BoxColliderAdjust", [](Object* o, const pugi::xml_node& n) -> Component* {
     Props p(n);
     auto* b = o->addComponent<BoxColliderAdjust>();

@@ -4,8 +4,8 @@
 
 #include "engine/core/Object.h"
 #include "game/ai/CardChoice.h"
-#include "game/ai/CardPlay.h"
 #include "game/core/CardInstance.h"
+#include "game/core/CardPlay.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameLinks.h"
@@ -43,14 +43,11 @@ std::pair<int, CardInstance*> SimpleAI::DropCardAI() {
   return CardChoice::DropCardAI(*playerInfo, partner, GameConstThisGame::aiTpye);
 }
 
-// The flight starts while the card is still in the hand; it lands frames
-// later, when the model below is complete.
+// The card's flight lands frames later, on the model the play has completed.
 void SimpleAI::DropSelectCard(CardInstance* card) {
   if (!card || !playerInfo) return;
-  GameController::GetInstance()->cardsInDropPool.push_back(card);
-  GameLinks::gameRecorder().Play(*playerInfo, *card);
-  AnimationManager::GetInstance()->DropThisCardAnim(card, playerInfo->seatNumber);
   const CardPlay::PanelNews news = CardPlay::TakeFromHand(*playerInfo, card);
+  AnimationManager::GetInstance()->DropThisCardAnim(card, playerInfo->seatNumber);
   if (news.absentSuits[0] < 0) {
     UpdateCardSuitInfo(-1, false);
   } else {

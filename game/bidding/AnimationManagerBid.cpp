@@ -35,6 +35,7 @@
 #include "framework/ui/UISprites.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/Utils.h"
 #include "game/ai/CardSwap.h"
 #include "game/bidding/BidModule_Gommeli.h"
 #include "game/bidding/BidModule_Normal.h"
@@ -70,6 +71,8 @@ using KorvaneFrame::UI::UIWidget;
 namespace {
 
 constexpr float kHandOverDelay = 0.4f;
+// The trump suit's flight from the declarer's bubble to the emblem draws this far over the table.
+constexpr int kSuitFlightSortingAbove = 2;
 constexpr float kBubbleFade = 1.f;
 
 std::vector<PlayerInfo*>& players() { return PlayerController::GetInstance()->playerInfos; }
@@ -420,6 +423,9 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
   const engine::Vec3 world = imageRect->position();
   image->setParent(logoRoot);
   imageRect->setPosition(world);
+  // The emblem lies under the seats: on a layer of its own the suit is seen in
+  // the bubble and on its way to the emblem, not hidden behind the bubble.
+  Utils::SetOwnLayer(image, true, kSuitFlightSortingAbove);
 
   using engine::Ease;
   using engine::Tweens;
@@ -439,6 +445,7 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
   if (engine::Image* img = imageW->image()) seq->join(engine::UiTweens::fade(img, 0.f, 0.6f)->setEase(Ease::InExpo));
   // The picture goes home and shows the trump in the bubble until the bubbles fade.
   seq->appendCallback([bubble, image, imageRect, text, imageW] {
+    Utils::SetOwnLayer(image, false, kSuitFlightSortingAbove);
     image->setParent(bubble);
     imageRect->setLocalScale({1.f, 1.f, 1.f});
     if (auto* home = text->rectTransform()) imageRect->setAnchoredPosition(home->anchoredPosition());
@@ -452,6 +459,8 @@ void AnimationManager::SelectTrumpSuitAnim(CardSuit trumpSuit) {
     }
   });
   seq->append(Tweens::localRotate(logo, {0.f, 0.f, 0.f}, 0.4f)->setEase(Ease::OutBounce));
+  // A round stopped in mid-flight leaves no layer behind on the bubble's picture.
+  seq->onKill([picture = image->weak()] { Utils::SetOwnLayer(picture.get(), false, kSuitFlightSortingAbove); });
   seq->onComplete(finish);
 }
 
@@ -580,6 +589,8 @@ void AnimationManager::DropBidOnBoard() {
   }));
 }
 
+// The partner's seat stays in sight beside his open hand, with his avatar and
+// trick badge: it leaves with the cards and comes back with them.
 void AnimationManager::ResetHandCardOnPartMode() {
   GameModule* table = Table();
   if (!table) return;
@@ -588,23 +599,12 @@ void AnimationManager::ResetHandCardOnPartMode() {
   using engine::UiTweens;
   PlayerInfo* partner = players()[(gc().trumpPlayerIndex + 2) % 4];
   const int seat = static_cast<int>(partner->seatNumber);
+  // The human's hand is already face up below his seat.
+  if (seat == 0) return;
   UIWidget* panel = table->playerWidgetList[seat];
   engine::RectTransform* panelRect = panel->rectTransform();
   const engine::Vec2 home = panelRect->anchoredPosition();
-  auto hidePanel = [panel, panelRect, home] {
-    panelRect->setAnchoredPosition(home);
-    if (engine::CanvasGroup* g = panel->MyCanvasGroup()) {
-      g->setAlpha(0.f);
-      g->setBlocksRaycasts(false);
-    }
-  };
   auto seq = Tweens::sequence();
-  if (seat == 0) {
-    // The human's hand is already face up: only his panel drops away.
-    seq->append(UiTweens::anchorPosY(panelRect, -500.f, 0.3f)->setEase(Ease::InBack));
-    seq->appendCallback(hidePanel);
-    return;
-  }
   auto* pos = CardPosManager::GetInstance();
   const auto slots = seat == 2 ? pos->CardsHorizontal_Open(partner) : pos->CardsVertical_Open(partner);
   const int len = static_cast<int>(slots.size());
@@ -622,14 +622,13 @@ void AnimationManager::ResetHandCardOnPartMode() {
     seq->join(UiTweens::anchorPosY(panelRect, 500.f, 0.3f)->setEase(Ease::InBack));
   else
     seq->join(UiTweens::anchorPosX(panelRect, seat == 1 ? -500.f : 500.f, 0.3f)->setEase(Ease::InBack));
-  seq->appendCallback([cards, hidePanel] {
+  seq->appendCallback([cards] {
     for (CardInstance* c : cards) {
       if (auto* view = dynamic_cast<CardView*>(c->view)) view->object()->setAsFirstSibling();
       c->ShowReallyCardFace();
     }
-    hidePanel();
   });
-  // In: face up on the open slots, the top and right hands in reverse slot order.
+  // In: face up on the open slots, the top and right hands in reverse slot order, and the seat home again.
   const float inAt = seat == 3 ? 0.3f : 0.4f;
   if (seat != 3) {
     seq->appendInterval(0.1f);
@@ -645,6 +644,11 @@ void AnimationManager::ResetHandCardOnPartMode() {
     seq->insert(inAt, UiTweens::anchorPos(view->myRect, to.xy(), 0.3f)->setEase(Ease::OutBack));
     seq->insert(inAt, Tweens::localRotate(view->object(), angle, 0.3f)->setEase(seat == 2 ? Ease::OutExpo : Ease::OutBack));
   }
+  seq->insert(inAt, UiTweens::anchorPos(panelRect, home, 0.3f)->setEase(Ease::OutBack));
+  // A round stopped while the seat is away still finds it at home.
+  seq->onKill([rect = panelRect->weakAs(panelRect), home] {
+    if (engine::RectTransform* r = rect.get()) r->setAnchoredPosition(home);
+  });
 }
 
 }  // namespace Korvane::Quelt

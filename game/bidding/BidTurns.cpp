@@ -50,11 +50,9 @@ int BidTurns::NextSeat(GameMode mode, int playerIndex) { return (playerIndex + 1
 
 void BidTurns::SetFixedTargets(int firstMover) {
   auto& ps = players();
-  const int targets[3] = {-8, -5, -3};
-  for (int k = 0; k < 3; ++k) {
-    PlayerInfo* p = ps[(firstMover + k) % 3];
-    p->bidNumber = targets[k];
-    p->getCardTrick = targets[k];
+  for (int i = 0; i < 3; ++i) {
+    ps[i]->bidNumber = -FixedTarget(i, firstMover);
+    ps[i]->getCardTrick = -FixedTarget(i, firstMover);
   }
   GameController::GetInstance()->trumpPlayerIndex = firstMover;
 }

@@ -54,16 +54,18 @@ bool AILevelAndLuckyStrategy::IsDealLuckyCard() {
   const auto* gc = GameController::GetInstance();
   const int a = gc->aTeamLastPoints, b = gc->bTeamLastPoints, c = gc->cTeamLastPoints, d = gc->dTeamLastPoints;
   auto& random = engine::Engine::current().random();
+  // The streak comes from the store as it stands: summed wide.
+  const long long streak = _losingStreakCount;
   if (mode == GameMode::Part) {
     if (a >= b) return false;
     const float r = random.range(0.f, t);
-    return r < static_cast<float>((b - a) + _losingStreakCount);
+    return r < static_cast<float>((b - a) + streak);
   }
   // Only seated players count: in the three-player modes the fourth total is a
   // phantom 0 that would make a leading human with a negative total look behind.
   const int m = IsThreePlayerMode(mode) ? std::max({a, b, c}) : std::max({a, b, c, d});
   if (m <= a) return false;
-  const int s = mode == GameMode::Spades ? _losingStreakCount * 5 : _losingStreakCount;
+  const long long s = mode == GameMode::Spades ? streak * 5 : streak;
   const float r = random.range(0.f, t);
   return r < static_cast<float>((m - a) + s);
 }

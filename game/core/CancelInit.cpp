@@ -1,7 +1,6 @@
 #include "game/core/CancelInit.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/StoredJson.h"
 #include "game/core/CardInstance.h"
@@ -160,10 +159,9 @@ CardInstance* CancelInit::CardAt(int deckIndex) const {
 
 void CancelInit::SetPro() {
   auto& controller = gc();
+  // Every snapshot keeps where the trick stood; a bidding phase's also the deal and the bidding (below).
   const AnimationSnapshotState anim = GameLinks::animationManager().GetSnapshotState();
-  nowFinishedAnimaCards = anim.nowFinishedAnimaCards;
-  hasBeenPlaySBrokeEmotion = anim.hasBeenPlaySBrokeEmotion;
-  firstAchieveGoalBid = anim.firstAchieveGoalBid;
+  static_cast<AnimationTrickState&>(*this) = anim;
   firstMovePlayerIndex = controller.firstMovePlayerIndex;
   cardSuitThisTurn = controller.cardSuitThisTurn;
   turnsCount = controller.turnsCount;
@@ -187,12 +185,7 @@ void CancelInit::SetPro() {
     if (IsThreePlayerMode(GameConstThisGame::gameMode) && kitty[0])
       for (size_t k = 0; k < 4; ++k)
         if (kitty[k]) leaveCardsIndexCardList[k] = DeckIndexOf(kitty[k]);
-    cardIndex = anim.cardIndex;
-    playerIndex = anim.playerIndex;
-    isFirst = anim.isFirst;
-    isEndGiveCards = anim.isEndGiveCards;
-    isEndBid = anim.isEndBid;
-    turnIndex = anim.turnIndex;
+    static_cast<AnimationBidState&>(*this) = anim;
     if (cancelType == CancelType::RewardSwapCard) swapTimesDic = Serialization<std::string, int>(controller.swapTimesDic);
   }
   SetPlayerValues();
@@ -262,10 +255,6 @@ void CancelInit::ReadPro() {
   // Every card lookup below designates the card the index meant when it was taken.
   GameLinks::cardController().ReSetInitCards();
 
-  AnimationSnapshotState anim = GameLinks::animationManager().GetSnapshotState();
-  anim.nowFinishedAnimaCards = nowFinishedAnimaCards;
-  anim.hasBeenPlaySBrokeEmotion = hasBeenPlaySBrokeEmotion;
-  anim.firstAchieveGoalBid = firstAchieveGoalBid;
   controller.firstMovePlayerIndex = firstMovePlayerIndex;
   controller.trumpBroken = trumpBroken;
   controller.hasDropTrump = trumpBroken;
@@ -280,18 +269,15 @@ void CancelInit::ReadPro() {
       for (size_t k = 0; k < 4; ++k) kitty[k] = CardAt(leaveCardsIndexCardList[k]);
       GameLinks::cardController().SetLeaveCards(kitty);
     }
-    anim.cardIndex = cardIndex;
-    anim.playerIndex = playerIndex;
-    anim.isFirst = isFirst;
-    anim.isEndGiveCards = isEndGiveCards;
-    anim.isEndBid = isEndBid;
-    anim.turnIndex = turnIndex;
     if (cancelType == CancelType::RewardSwapCard) {
       Serialization<std::string, int> pairs = swapTimesDic;
       pairs.OnAfterDeserialize();
       controller.swapTimesDic = pairs.ToDictionary();
     }
   }
+  // A card-play snapshot leaves the deal and the bidding where they stand.
+  AnimationSnapshotState anim = *this;
+  if (dropCard) static_cast<AnimationBidState&>(anim) = GameLinks::animationManager().GetSnapshotState();
   GameLinks::animationManager().SetSnapshotState(anim);
   controller.cardsInDropPool.clear();
   for (size_t i = 0; i < cardsInDropPoolIndexInCardsList.size(); ++i) {
@@ -383,7 +369,6 @@ std::optional<CancelInit> CancelInit::FromJson(const nlohmann::json& j, std::str
   Reader r(j, why);
   CancelInit c;
   c.cancelType = static_cast<CancelType>(r.Int("cancelType", 0, 4));
-  const bool dropCard = c.cancelType == CancelType::DropCard;
   auto kitty = r.Ints("leaveCardsIndexCardList", 4, -1, 51);
   c.firstMovePlayerIndex = r.Int("firstMovePlayerIndex", 0, n - 1);
   c.trumpBroken = r.Bool("trumpBroken");
@@ -436,44 +421,6 @@ std::optional<CancelInit> CancelInit::FromJson(const nlohmann::json& j, std::str
   std::copy(kitty.begin(), kitty.end(), c.leaveCardsIndexCardList.begin());
   std::copy(order.begin(), order.end(), c.defaultSuitOrder.begin());
   std::copy(dropped.begin(), dropped.end(), c.dropCardThisTurn.begin());
-  if (std::set<int>(order.begin(), order.end()).size() != 4) return r.Fail("defaultSuitOrder", "is not every suit once"), std::nullopt;
-  for (int i = 0; i < n; ++i) {
-    if (c.playerSeatNumber[i] == 2 && three) return r.Fail("playerSeatNumber", "seats a player at the empty top seat"), std::nullopt;
-  }
-  // What the mode's own rules leave: spades always lead the order in Spades;
-  // only 3-5-8 has the exchange and no bids.
-  if (mode == GameMode::Spades && c.defaultSuitOrder[0] != ToInt(CardSuit::Spade))
-    return r.Fail("defaultSuitOrder", "does not lead with spades in Spades"), std::nullopt;
-  const bool exchange = c.cancelType == CancelType::RewardSwapCard;
-  const bool bid = c.cancelType == CancelType::CallBid;
-  if ((exchange && mode != GameMode::Fixed) || (bid && mode == GameMode::Fixed))
-    return r.Fail("cancelType", "is not a decision of this mode"), std::nullopt;
-
-  // Every card in one place: the hands, the trick and, before the exchange, the kitty.
-  std::set<int> seen;
-  auto place = [&](int index, const char* where) {
-    if (index == -1) return true;
-    if (seen.insert(index).second) return true;
-    r.Fail(where, "holds a card that is also elsewhere");
-    return false;
-  };
-  for (int i = 0; i < n; ++i)
-    for (int index : c.cardsInHandsPlayer[i])
-      if (!place(index, kHandFields[i])) return std::nullopt;
-  for (size_t k = 0; k < c.cardsInDropPoolIndexInCardsList.size(); ++k) {
-    const int index = c.cardsInDropPoolIndexInCardsList[k];
-    if (!place(index, "cardsInDropPoolIndexInCardsList")) return std::nullopt;
-    // The trick is played in order, and each card of it has its player.
-    if (k > 0 && index != -1 && c.cardsInDropPoolIndexInCardsList[k - 1] == -1)
-      return r.Fail("cardsInDropPoolIndexInCardsList", "has a gap"), std::nullopt;
-    if (dropCard && (index == -1) != (c.cardsInDropPoolPlayerIndex[k] == -1))
-      return r.Fail("cardsInDropPoolPlayerIndex", "does not match the trick"), std::nullopt;
-  }
-  // Before the exchange the four table cards are all there.
-  if (three && !dropCard)
-    for (int index : c.leaveCardsIndexCardList)
-      if (index == -1 || !place(index, "leaveCardsIndexCardList"))
-        return r.Fail("leaveCardsIndexCardList", "is not four cards of their own"), std::nullopt;
   if (!three) c.leaveCardsIndexCardList = {0, 0, 0, 0};
 
   c.cardsInHandsEachPlayer.assign(c.cardsInHandsPlayer.begin(), c.cardsInHandsPlayer.begin() + n);

@@ -18,13 +18,16 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameTypes.h"
+#include "game/core/IAnimationManager.h"
 #include "game/core/Serialization.h"
 
 namespace Korvane::Quelt {
 
 class CardInstance;
 
-class CancelInit {
+// The animation service's progress is the AnimationSnapshotState base,
+// written between swapTimesDic and playerCallBidNum.
+class CancelInit : public AnimationSnapshotState {
  public:
   CancelType cancelType = CancelType::CallBid;
   std::array<int, 4> leaveCardsIndexCardList{0, 0, 0, 0};
@@ -40,15 +43,6 @@ class CancelInit {
   std::array<int, 4> defaultSuitOrder{0, 1, 2, 3};
   int trumpPlayerIndex = 0;
   Serialization<std::string, int> swapTimesDic;
-  int nowFinishedAnimaCards = 0;
-  bool hasBeenPlaySBrokeEmotion = false;
-  bool firstAchieveGoalBid = false;
-  int cardIndex = 0;
-  int playerIndex = 0;
-  bool isFirst = false;
-  bool isEndGiveCards = false;
-  bool isEndBid = false;
-  int turnIndex = 0;
   std::vector<int> playerCallBidNum;
   std::vector<int> getCardTrick;
   std::vector<bool> playerIsPassBid;
@@ -78,10 +72,11 @@ class CancelInit {
 
   // One snapshot object, members in file order.
   nlohmann::ordered_json ToJson() const;
-  // A snapshot read from a stored object, checked against the running mode: every
-  // deck index -1 or 0..51 and every card in one place, the suit order a
-  // permutation, per-player arrays of the mode's player count, hands of the
-  // mode's size, player ids in range. Nothing, with *why, when it does not fit.
+  // A snapshot read from a stored object for the running mode: every member of
+  // its type, per-player arrays of the mode's player count, hands of the mode's
+  // size, deck indexes -1 or 0..51, player ids and suits in range. Nothing, with
+  // *why, when one does not fit. Whether the values make a round the game can
+  // go on with is SnapshotRule's to say.
   static std::optional<CancelInit> FromJson(const nlohmann::json& j, std::string* why);
 
   // The card a deck index designates under this snapshot's suit order, or null for -1.

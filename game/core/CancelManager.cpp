@@ -15,6 +15,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/SnapshotRule.h"
 
 namespace Korvane::Quelt {
 namespace {
@@ -44,6 +45,7 @@ void CancelManager::AddItem(const CancelInit& item, bool save) {
 void CancelManager::Clear() {
   cancelStack.clear();
   cancelList.clear();
+  GameData::RoundSnapshotsStored(false);
 }
 
 std::string CancelManager::ToJson() const {
@@ -63,11 +65,12 @@ void CancelManager::SavePlayerMove() {
 void CancelManager::WriteToFile(const std::string& text) {
   const auto path = FilePath();
   if (path.empty()) return;
-  // Replaced in one step: a kill leaves the old list or the new one.
-  std::string why;
-  if (!engine::Storage::writeAtomic(path, text, &why)) {
-    engine::Log::error("Level exists. Please delete it before save");
-    engine::Log::warning(std::string(kFileName) + " could not be written (" + why + "), the old one stays");
+  // Replaced in one step: a kill leaves the old list or the new one. Once the
+  // round's snapshots are on disk the stored resume flag may rise.
+  switch (engine::Engine::current().saves().write(path, text)) {
+    case engine::SaveQueue::Saved::Landed: GameData::RoundSnapshotsStored(true); break;
+    case engine::SaveQueue::Saved::Waiting: break;
+    case engine::SaveQueue::Saved::Refused: engine::Log::error("Level exists. Please delete it before save"); break;
   }
 }
 
@@ -87,17 +90,16 @@ std::optional<std::vector<CancelInit>> CancelManager::ReadPlayerMove(std::string
   if (!parsed) return fail("is " + reason);
   if (!parsed->is_object() || !parsed->contains("cancelList") || !(*parsed)["cancelList"].is_array())
     return fail("is not a list of snapshots");
+  const GameMode mode = GameConstThisGame::gameMode;
   std::vector<CancelInit> list;
   for (const auto& item : (*parsed)["cancelList"]) {
     auto snapshot = CancelInit::FromJson(item, &reason);
-    if (!snapshot) return fail("does not fit the running mode " +
-                               std::to_string(static_cast<int>(GameConstThisGame::gameMode)) + " (snapshot " +
+    if (!snapshot) return fail("does not fit the running mode " + std::string(ModeName(mode)) + " (snapshot " +
                                std::to_string(list.size()) + ": " + reason + ")");
     list.push_back(std::move(*snapshot));
   }
-  if (list.empty()) return fail("holds no snapshot");
-  // A card to play is always taken after a bid-phase decision of the same round.
-  if (list.size() == 1 && list.back().cancelType == CancelType::DropCard) return fail("holds a lone DropCard snapshot");
+  if (auto refusal = SnapshotRule::Refusal(list, mode))
+    return fail("is not a round of " + std::string(ModeName(mode)) + " the game can go on with (" + *refusal + ")");
   return list;
 }
 
@@ -154,13 +156,19 @@ void CancelManager::LoadLastGameState() {
     table.ResetGameLogo(true);
   } else {
     GameData::ShouldShowNewGameMode(false);
+    const CancelInit newest = cancelStack.back();
     const CancelType kind = Cancel(true);
     GameLinks::gameRecorder().Resume();
     MarkDealDone();
     auto& anim = GameLinks::animationManager();
     switch (kind) {
-      case CancelType::CallBid:
-      case CancelType::RewardSwapCard: anim.CallBidAnim(true); break;
+      case CancelType::CallBid: anim.CallBidAnim(true); break;
+      case CancelType::RewardSwapCard:
+        // Back on the list: the 3-5-8 loop takes it only at a fresh hand, and without
+        // it the human's first card to play would stand alone in the file.
+        AddItem(newest, false);
+        anim.CallBidAnim(true);
+        break;
       case CancelType::SelectTrump: anim.SelectTrumpSuit(); break;
       case CancelType::SwapCard: {
         auto& ps = players();

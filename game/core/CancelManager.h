@@ -8,11 +8,12 @@
 // "PlayerMove.json" whole and atomically, so a kill leaves the old list or the
 // new one, never a resume flag without a file.
 //
-// The resume reads the file back at the next start, checks every snapshot
-// against the running mode before anything of the game is touched, writes the
+// The resume reads the file back at the next start, reads every snapshot for
+// the running mode and asks SnapshotRule whether the list is a round the game
+// can go on with, before anything of the game is touched; it then writes the
 // newest one back, lays the table out from it and continues at the step its
 // kind names. A resume that cannot be carried out (no file, an empty, damaged
-// or invalid one, a lone DropCard) lowers the resume flag and deals afresh.
+// or refused one) lowers the resume flag and deals afresh.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,8 +38,9 @@ class CancelManager : public KorvaneFrame::Tool::Singleton<CancelManager> {
   // {"cancelList":[...]}, compact.
   std::string ToJson() const;
 
-  // The snapshots of the stored file, each checked against the running mode,
-  // or nothing with *why (a missing or empty file says so in *why as well).
+  // The snapshots of the stored file when they are a round of the running mode
+  // the game can go on with, or nothing with *why (a missing or empty file
+  // says so in *why as well).
   std::optional<std::vector<CancelInit>> ReadPlayerMove(std::string* why) const;
   // The round start's check, before the table is laid out for a resume: when
   // the stored snapshots cannot be resumed the flag is lowered (the round is

@@ -184,8 +184,8 @@ void FinishGameManger::ShowPointModule() {
     r.nowATeamLastPoints = controller.aTeamLastPoints;
     r.nowBTeamLastPoints = controller.bTeamLastPoints;
     history->PCeachRoundInfos.push_back(r);
-    controller.aTeamLastPoints += aTeamPoints;
-    controller.bTeamLastPoints += bTeamPoints;
+    controller.aTeamLastPoints = RoundInfoList::AddToTotal(controller.aTeamLastPoints, aTeamPoints);
+    controller.bTeamLastPoints = RoundInfoList::AddToTotal(controller.bTeamLastPoints, bTeamPoints);
   } else {
     const bool four = !IsThreePlayerMode(mode);
     SPointRoundInfo r;
@@ -203,10 +203,10 @@ void FinishGameManger::ShowPointModule() {
       r.nowDTeamLastPoints = controller.dTeamLastPoints;
     }
     history->SeachRoundInfos.push_back(r);
-    controller.aTeamLastPoints += aTeamPoints;
-    controller.bTeamLastPoints += bTeamPoints;
-    controller.cTeamLastPoints += cTeamPoints;
-    if (four) controller.dTeamLastPoints += dTeamPoints;
+    controller.aTeamLastPoints = RoundInfoList::AddToTotal(controller.aTeamLastPoints, aTeamPoints);
+    controller.bTeamLastPoints = RoundInfoList::AddToTotal(controller.bTeamLastPoints, bTeamPoints);
+    controller.cTeamLastPoints = RoundInfoList::AddToTotal(controller.cTeamLastPoints, cTeamPoints);
+    if (four) controller.dTeamLastPoints = RoundInfoList::AddToTotal(controller.dTeamLastPoints, dTeamPoints);
   }
   roundId += 1;
   GameLinks::gameRecorder().Round();

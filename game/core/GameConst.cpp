@@ -81,9 +81,6 @@ bool ParseBool(const std::string& text, bool& out) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// The match lengths the set-up dialogs offer.
-bool OfferedRoundCount(int v) { return v >= 1 && v <= 11 && v % 2 == 1; }
-
 std::string SettingText(int position) {
   switch (position) {
     case 0: return ModeLetter(GameConst::gameMode);
@@ -137,10 +134,7 @@ void ReadDoc(const std::filesystem::path& path, SettingDoc& out) {
 bool WriteDoc(const std::filesystem::path& path, const pugi::xml_document& doc) {
   std::ostringstream ss;
   doc.save(ss, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  std::string why;
-  if (engine::Storage::writeAtomic(path, ss.str(), &why)) return true;
-  engine::Log::warning("GameSetting.xml could not be written to " + path.string() + ": " + why);
-  return false;
+  return engine::Engine::current().saves().write(path, ss.str()) != engine::SaveQueue::Saved::Refused;
 }
 
 void WriteFresh(const std::filesystem::path& path) {
@@ -164,9 +158,10 @@ void GameConst::LoadSetting() {
   GameConstThisGame::SetRuleThisGame();
 }
 
-// Reads the children by position. A value that cannot be read keeps what is
-// held (the defaults at start-up); any such damage is logged once, the file is
-// kept aside and written again whole, so the next start reads a sound file.
+// Reads the children by position. A value that cannot be read, or that names
+// no mode, level or match length of the game, keeps what is held (the defaults
+// at start-up); any such damage is logged once, the file is kept aside and
+// written again whole, so the next start reads a sound file.
 void GameConst::LoadGameSetting() {
   const auto path = SettingPath();
   if (path.empty()) return;
@@ -203,14 +198,16 @@ void GameConst::LoadGameSetting() {
         else if (t == "P") gameMode = GameMode::Part;
         else if (t == "G") gameMode = GameMode::Gommeli;
         else if (t == "F") gameMode = GameMode::Fixed;
+        // Not echoed: the text may be any bytes at all.
+        else damage.push_back(std::string(sd.children[0].name()) + " is not N, S, P, G or F");
         break;
       }
       case 1: {
         int v = roundNum;
         if (readInt(1, v)) {
-          // Another length is no choice of the player's: a match of 0 or of
-          // two billion rounds would never end.
-          if (!OfferedRoundCount(v)) {
+          // A length the dialogs do not offer plays as it stands; only no
+          // rounds at all, or more than kMaxRoundNum, reads as 5.
+          if (v < 1 || v > kMaxRoundNum) {
             damage.push_back("roundNum " + std::to_string(v) + " read as 5");
             v = 5;
           }
@@ -223,6 +220,7 @@ void GameConst::LoadGameSetting() {
         if (t == "J") aiType = AiTpye::Junior;
         else if (t == "M") aiType = AiTpye::Mediate;
         else if (t == "S") aiType = AiTpye::Senior;
+        else damage.push_back(std::string(sd.children[2].name()) + " is not J, M or S");
         break;
       }
       case 3: readBool(3, quickGame); break;

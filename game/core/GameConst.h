@@ -21,6 +21,10 @@ class GameConst {
 
   static inline GameMode gameMode = GameMode::Normal;
   static inline int roundNum = 5;
+  // The longest match a stored settings file may ask for. The dialogs offer 1
+  // to 11 rounds; the round history of 99 still fits its file limit with room
+  // to spare (a round's record takes up to about 600 bytes of 64 KB).
+  static constexpr int kMaxRoundNum = 99;
   static inline AiTpye aiType = AiTpye::Junior;
   static inline int gameThemeIndex = 0;
   static inline int cardFaceIndex = 0;

@@ -181,12 +181,11 @@ engine::Routine GameController::AIPlayerMoveIE() {
   if (nowMovePlayerIndex < 0 || nowMovePlayerIndex >= static_cast<int>(ps.size()) || !ps[nowMovePlayerIndex]) co_return;
   PlayerInfo* mover = ps[nowMovePlayerIndex];
   ISimpleAI* ai = mover->mySimpleAI();
-  auto [suitIndex, card] = ai ? ai->DropCardAI() : std::pair<int, CardInstance*>{0, nullptr};
+  CardInstance* card = ai ? ai->DropCardAI().second : nullptr;
   if (!card) {
     engine::Log::error("player " + std::to_string(mover->playerID) + " has no card to play");
     co_return;
   }
-  if (cardsInDropPool.empty()) cardSuitThisTurn = suitIndex;
   ai->DropSelectCard(card);
   co_yield engine::Wait::until([this] { return isAIOverDrop; });
   SetMaxCardNow();
@@ -199,7 +198,6 @@ void GameController::AIPlayerMoveInterast(CardInstance* card) {
   auto& ps = players();
   if (!card || nowMovePlayerIndex < 0 || nowMovePlayerIndex >= static_cast<int>(ps.size())) return;
   PlayerInfo* mover = ps[nowMovePlayerIndex];
-  if (cardsInDropPool.empty()) cardSuitThisTurn = GetSuitOrderIndex(card->cardSuit);
   if (ISimpleAI* ai = mover->mySimpleAI()) ai->DropSelectCard(card);
   SetMaxCardNow();
 

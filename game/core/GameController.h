@@ -94,8 +94,11 @@ class GameController : public KorvaneFrame::Tool::Singleton<GameController> {
   void ResetPlayerBidNumberBeforeStart();
   void RestartGameStopAllCorAndAnim();
 
-  // Players seated this round and the human-played test of the dispatcher.
+  // Players seated this round (3 or 4).
   int PlayerCount() const;
+  // Whether the human plays this seat's cards: his own, and in Part as
+  // declarer his partner's open hand; the turn dispatcher gives such a seat
+  // the human's turn instead of a computer's.
   bool IsPlayedByHuman(int playerIndex) const;
 
  private:

@@ -24,7 +24,14 @@ void GameData::todayRoundCount(int value) {
 
 void GameData::isPlayingLastGame(bool value) {
   _isPlayingLastGame = value;
+  if (value && !_roundSnapshotsStored) return;
   if (auto* p = prefs()) p->setInt(isTurnOverKey, value ? 0 : 1);
+}
+
+void GameData::RoundSnapshotsStored(bool stored) {
+  _roundSnapshotsStored = stored;
+  if (stored && _isPlayingLastGame)
+    if (auto* p = prefs()) p->setInt(isTurnOverKey, 0);
 }
 
 void GameData::ReadIsPlayingLastGame() {
@@ -55,6 +62,7 @@ void GameData::Reset() {
   shouldNewGameModuleDialogKey = FormatKey("shouldNewGameModuleDialog_Key_{0}");
   _todayRoundCount = 0;
   _isPlayingLastGame = false;
+  _roundSnapshotsStored = false;
   _shouldShowNewGameModule = false;
 }
 

@@ -27,9 +27,15 @@ class GameData {
 
   static int todayRoundCount() { return _todayRoundCount; }
   static void todayRoundCount(int value);
-  // Stored inverted, as "IsThisTurnOver_Key_0": 0 while a round can be resumed.
+  // Stored inverted, as "IsThisTurnOver_Key_0": 0 while a round can be
+  // resumed. Lowering it is stored at once; raising it is stored once the
+  // round's snapshots are on disk too, so that a start never finds the flag
+  // raised over the snapshots of an earlier round.
   static bool isPlayingLastGame() { return _isPlayingLastGame; }
   static void isPlayingLastGame(bool value);
+  // Whether the running round's snapshots are on disk (the snapshot service
+  // tells); once they are, a raised flag is stored.
+  static void RoundSnapshotsStored(bool stored);
   // The flag from the store at start-up: raised only when the key holds 0.
   static void ReadIsPlayingLastGame();
   // Writes only when the value changes.
@@ -44,6 +50,7 @@ class GameData {
  private:
   static inline int _todayRoundCount = 0;
   static inline bool _isPlayingLastGame = false;
+  static inline bool _roundSnapshotsStored = false;
   static inline bool _shouldShowNewGameModule = false;
 };
 

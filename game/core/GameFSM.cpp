@@ -165,12 +165,7 @@ void GameFSM::GameStartEnter(State*) {
 
 void GameFSM::DealRound() {
   GameConst::InitCardSuitInfo();
-  auto& cards = GameLinks::cardController();
-  cards.GiveCardsEachPlayer();
-  if (GameConst::isLeftHandModel)
-    cards.GiveCardsOrderInHandLeft();
-  else
-    cards.GiveCardsOrderInHandRight();
+  GameLinks::cardController().DealHands();
   GameLinks::gameRecorder().Deal();
   GameLinks::animationManager().TryShowGameBeginAnimation();
 }

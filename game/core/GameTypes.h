@@ -71,4 +71,11 @@ constexpr const char* LevelName(AiTpye t) {
 // Gommeli and Fixed seat three players with sixteen cards each and a kitty of four.
 constexpr bool IsThreePlayerMode(GameMode m) { return m == GameMode::Gommeli || m == GameMode::Fixed; }
 
+// The tricks a player must take in Fixed: 8 for the round's first mover, then
+// 5 and 3 for the next two player indexes.
+constexpr int FixedTarget(int playerIndex, int firstMover) {
+  constexpr int targets[3] = {8, 5, 3};
+  return targets[((playerIndex - firstMover) % 3 + 3) % 3];
+}
+
 }  // namespace Korvane::Quelt

@@ -12,18 +12,34 @@ namespace Korvane::Quelt {
 class PlayerInfo;
 
 // The animation service's share of a decision snapshot: where the deal, the
-// bidding and the trick's animations stood.
-struct AnimationSnapshotState {
-  int cardIndex = 0;
+// bidding and the trick's animations stood. The service holds it as its own
+// state and the snapshot copies it whole, in two parts by phase.
+
+// The deal and the bidding: kept by the snapshots of the bidding phases only
+// (a card-play snapshot leaves them as they stand).
+struct AnimationBidState {
+  // The player whose bidding turn it is; after the bidding, the declarer.
   int playerIndex = 0;
+  // Kept with the round's decision snapshots.
+  int cardIndex = 0;
   bool isFirst = false;
   bool isEndGiveCards = false;
+  // The end rule of Normal, Part or Gommeli holds (the per-hand reset lowers it).
   bool isEndBid = false;
+  // Turns taken in this round's bidding (the per-hand reset zeroes it).
   int turnIndex = 0;
+};
+
+// The trick: kept by every snapshot.
+struct AnimationTrickState {
+  // Cards of the current trick whose flight has ended.
   int nowFinishedAnimaCards = 0;
   bool hasBeenPlaySBrokeEmotion = false;
+  // The first player to reach his bid has not been greeted yet this hand.
   bool firstAchieveGoalBid = false;
 };
+
+struct AnimationSnapshotState : AnimationBidState, AnimationTrickState {};
 
 class IAnimationManager {
  public:

@@ -12,6 +12,10 @@ class ICardController {
   virtual void GiveCardsEachPlayer() {}
   virtual void GiveCardsOrderInHandLeft() {}
   virtual void GiveCardsOrderInHandRight() {}
+  // The deal without its animation: every player's cards in the deck order
+  // (CardList.newCardList), each hand then sorted for the settings' left- or
+  // right-hand layout. The round's deal, the arena and the tests deal through it.
+  void DealHands();
   // For a resumed round: the kitty, the deck renumbered for the restored suit
   // order, the human's hand face up, and the deal marked as done.
   virtual std::array<CardInstance*, 4> LeaveCards() { return {}; }

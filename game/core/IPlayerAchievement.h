@@ -5,6 +5,7 @@
 // score sheet triggers. Without one registered there are no statistics.
 #include <deque>
 
+#include "engine/core/StoredCount.h"
 #include "game/core/GameTypes.h"
 
 namespace Korvane::Quelt {
@@ -26,6 +27,11 @@ struct AchievementBlock {
   int GetAllTricks = 0;
 
   static constexpr bool CountsBids(GameMode m) { return m != GameMode::Spades && m != GameMode::Fixed; }
+  // No lifetime of play comes near a hundred million rounds: the files' reader
+  // takes counts up to this bound, and counting stops there. Within it the five
+  // modes' counts and their sums stay inside an int.
+  static constexpr int kCountLimit = 100'000'000;
+  static constexpr int Counted(int count) { return engine::StoredCount::Add(count, 1, 0, kCountLimit); }
   bool operator==(const AchievementBlock&) const = default;
 };
 

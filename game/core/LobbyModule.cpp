@@ -34,9 +34,9 @@ void LobbyModule::onCreate() {
 
 void LobbyModule::SetInvariantCulture(bool isNewUser) {
   auto& prefs = engine::Engine::current().prefs();
-  // Every install runs with the invariant culture, so that stored texts read
-  // back the same on any device; the key still marks the player as one.
-  (void)isNewUser;
+  // A player from before the key keeps the device's culture; the stored dates
+  // and numbers are written in their fixed form whatever the culture.
+  if (!isNewUser && !prefs.hasKey(GameData::isInvariantCultureUser_Key)) return;
   engine::Culture::setCurrent(engine::Culture::invariant());
   prefs.setInt(GameData::isInvariantCultureUser_Key, 1);
 }

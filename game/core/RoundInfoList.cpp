@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
+#include "engine/core/StoredCount.h"
 #include "engine/core/StoredJson.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/GameConstThisGame.h"
@@ -30,10 +31,7 @@ json RecordsToJson(const std::vector<Record>& records) {
   return list;
 }
 
-// No match comes near a million points either way; within that bound the
-// totals rebuilt from a record, and what later rounds add to them, stay far
-// inside an int.
-constexpr int kValueLimit = 1'000'000;
+constexpr int kValueLimit = RoundInfoList::kValueLimit;
 
 // A stored field as an int within the bound, or nothing.
 std::optional<int> FieldValue(const nlohmann::json& v) {
@@ -74,6 +72,10 @@ void KeepAside(const std::filesystem::path& path, const std::string& why) {
 }
 
 }  // namespace
+
+int RoundInfoList::AddToTotal(int total, long long points) {
+  return engine::StoredCount::Add(total, points, -kValueLimit, kValueLimit);
+}
 
 std::filesystem::path RoundInfoList::FilePath() {
   if (!engine::Engine::hasCurrent() || engine::Engine::current().dataDir().empty()) return {};
@@ -135,30 +137,30 @@ void RoundInfoList::LoadRoundInfo() {
   auto* gc = GameController::GetInstance();
   if (!SeachRoundInfos.empty()) {
     const SPointRoundInfo& last = SeachRoundInfos.back();
-    gc->aTeamLastPoints = last.nowATeamLastPoints + last.aTeamPoints;
-    gc->bTeamLastPoints = last.nowBTeamLastPoints + last.bTeamPoints;
-    gc->cTeamLastPoints = last.nowCTeamLastPoints + last.cTeamPoints;
-    gc->dTeamLastPoints = last.nowDTeamLastPoints + last.dTeamPoints;
+    gc->aTeamLastPoints = AddToTotal(last.nowATeamLastPoints, last.aTeamPoints);
+    gc->bTeamLastPoints = AddToTotal(last.nowBTeamLastPoints, last.bTeamPoints);
+    gc->cTeamLastPoints = AddToTotal(last.nowCTeamLastPoints, last.cTeamPoints);
+    gc->dTeamLastPoints = AddToTotal(last.nowDTeamLastPoints, last.dTeamPoints);
   } else if (!PCeachRoundInfos.empty()) {
     const PCPointRoundInfo& last = PCeachRoundInfos.back();
-    gc->aTeamLastPoints = last.nowATeamLastPoints + last.aTeamPoints;
-    gc->bTeamLastPoints = last.nowBTeamLastPoints + last.bTeamPoints;
+    gc->aTeamLastPoints = AddToTotal(last.nowATeamLastPoints, last.aTeamPoints);
+    gc->bTeamLastPoints = AddToTotal(last.nowBTeamLastPoints, last.bTeamPoints);
   }
 }
 
 void RoundInfoList::SaveRoundInfo() { WriteToFile(ToJson()); }
 
 // The atomic write replaces the file in one step: a crash leaves the old
-// history or the new one, never a half-written file.
+// history or the new one, never a half-written file. The save queue logs a
+// write that cannot land.
 void RoundInfoList::WriteToFile(const std::string& text) {
   const auto path = FilePath();
-  if (path.empty()) return;
-  if (!engine::Storage::writeAtomic(path, text)) engine::Log::warning("RoundInfo.json could not be written to " + path.string());
+  if (!path.empty()) engine::Engine::current().saves().write(path, text);
 }
 
 void RoundInfoList::DeleteFile() {
   const auto p = FilePath();
-  if (!p.empty()) engine::Storage::remove(p);
+  if (!p.empty()) engine::Engine::current().saves().remove(p);
 }
 
 void RoundInfoList::RoundInfoInit() {

@@ -49,6 +49,10 @@ class RoundInfoList : public KorvaneFrame::Tool::Singleton<RoundInfoList> {
   static bool FromJson(const std::string& text, RoundInfoList& out, std::string* why);
 
   static std::filesystem::path FilePath();
+  // No match comes near a million points either way: the file's reader takes
+  // values within this bound, and a match total saturates there.
+  static constexpr int kValueLimit = 1'000'000;
+  static int AddToTotal(int total, long long points);
   // Eleven rounds take some 8 KB.
   static constexpr std::size_t kFileLimit = 64 * 1024;
 

@@ -26,7 +26,7 @@ bool RoundManager::IsGoalAchieved(GameMode mode, int b, int t, int b2, int t2) {
     case GameMode::Gommeli: return b == 0 ? t >= 1 : t >= b;
     case GameMode::Spades: return b == 0 ? t == 0 : t >= b;
     case GameMode::Part: return b + b2 == 0 ? t >= 1 && t2 >= 1 : t + t2 >= b + b2;
-    case GameMode::Fixed: return t + t2 >= 1;
+    case GameMode::Fixed: return t >= 0;
   }
   return false;
 }
@@ -50,14 +50,15 @@ void RoundManager::AddInfoInRound() {
   const GameMode mode = GameConstThisGame::gameMode;
   const auto* gc = GameController::GetInstance();
   // In Part a shut-out counts for the team that declared; the human's partner sits at index 2.
-  // In Fixed the count runs from minus the target (the bid holds it), so the tricks taken are
-  // the count plus the target.
+  // In Fixed the count runs from minus the target, so the tricks taken are the count plus the
+  // target, which the seat order gives (the first mover's bid holds his trump estimate by now).
   bool shutout;
   if (mode == GameMode::Part && gc->trumpPlayerIndex % 2 == 0) {
     const PlayerInfo* partner = PlayerAt(2);
     shutout = partner && player->getCardTrick + partner->getCardTrick == 13;
   } else {
-    const int taken = mode == GameMode::Fixed ? player->getCardTrick - player->bidNumber : player->getCardTrick;
+    const int taken =
+        mode == GameMode::Fixed ? player->getCardTrick + FixedTarget(0, gc->trumpPlayerIndex) : player->getCardTrick;
     shutout = taken == static_cast<int>(player->cardsInHand.size());
   }
   if (shutout) achievement.UpdateShurouts();
@@ -65,10 +66,12 @@ void RoundManager::AddInfoInRound() {
   AchievementBlock* stats = achievement.Block(mode);
   if (!stats) return;
   const int points = FinishGameManger::aTeamPoints;
-  stats->RoundPlay += 1;
-  if (isAchieveGoal) stats->RoundWon += 1;
-  if (stats->HighestRoundScore < points || stats->RoundPlay == 1) stats->HighestRoundScore = points;
-  if (AchievementBlock::CountsBids(mode) && gc->trumpPlayerIndex == player->playerID) stats->BidNum += 1;
+  const bool first = stats->RoundPlay == 0;
+  stats->RoundPlay = AchievementBlock::Counted(stats->RoundPlay);
+  if (isAchieveGoal) stats->RoundWon = AchievementBlock::Counted(stats->RoundWon);
+  if (stats->HighestRoundScore < points || first) stats->HighestRoundScore = points;
+  if (AchievementBlock::CountsBids(mode) && gc->trumpPlayerIndex == player->playerID)
+    stats->BidNum = AchievementBlock::Counted(stats->BidNum);
   const float n = static_cast<float>(stats->RoundPlay);
   stats->AverageRoundScore = (static_cast<float>(points) + stats->AverageRoundScore * (n - 1.f)) / n;
 }

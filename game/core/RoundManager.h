@@ -6,8 +6,8 @@
 // Normal and Gommeli: a bid made (t >= b), or without a bid at least one
 // trick; Spades: the bid made, a nil with no trick; Part: the team's bids
 // made (t + t2 >= b + b2), or without a team bid both took a trick; Fixed: the
-// trick balances of players 0 and 2 add up to at least 1 (player 2 is an
-// opponent there, but that is the rule the statistics have always used).
+// human made his own target (his balance t, tricks taken minus target, is at
+// least 0; player 2 is an opponent there and does not count).
 #include "framework/tool/Singleton.h"
 #include "game/core/GameTypes.h"
 

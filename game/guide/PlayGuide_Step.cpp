@@ -5,13 +5,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/view/View.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/widgets/Utils.h"
+#include "game/core/GameController.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideWindow.h"
+#include "game/table/GameModule.h"
 #include "game/table/TableLinks.h"
 
 namespace Korvane::Quelt {
+
+namespace {
+// Opens once the trick is collected and its winner's counter has popped.
+constexpr const char* kFirstWinner = "PlayGuide_FirstWinner";
+
+engine::Vec3 WorldCentre(const engine::Object* o) {
+  engine::Vec3 c[4];
+  engine::RectTransform::of(o)->getWorldCorners(c);
+  return {(c[0].x + c[2].x) / 2.f, (c[0].y + c[2].y) / 2.f, c[0].z};
+}
+}  // namespace
 
 void PlayGuide_Step::Register() { RegisterType<PlayGuide_Step>("PlayGuide_Step"); }
 
@@ -23,6 +37,7 @@ void PlayGuide_Step::OpenModuleView() {
   GuideWindow::ListenOnce(this, listening_, "BGBtn#", &PlayGuide_Step::OnBGClick);
   LiftBubbleAboveBanner();
   Utils::SetParentKeepingPlace(fingerWidget->object(), object());
+  PointAtTheTrickWinner();
   pointer.Start(fingerWidget->object(), ringWidget->object(), true);
   engine().time().setTimeScale(0.f);
 }
@@ -36,6 +51,20 @@ void PlayGuide_Step::LiftBubbleAboveBanner() {
   if (!restY_) restY_ = rect->anchoredPosition().y;
   const float banner = TableLinks::adClient().UIBannerAdHeight();
   rect->setAnchoredPosition({rect->anchoredPosition().x, *restY_ + banner});
+}
+
+// By then the trick has gone to its winner: the ring (and the fingertip, its
+// pivot) go to the winner's trick counter, which has just gone up.
+void PlayGuide_Step::PointAtTheTrickWinner() {
+  if (object()->name() != kFirstWinner) return;
+  auto* table = dynamic_cast<GameModule*>(KorvaneFrame::UI::UIManager::GetInstance()->FindModule("GameModule"));
+  const int winner = GameController::GetInstance()->firstMovePlayerIndex;
+  if (!table || winner < 0 || winner >= static_cast<int>(table->showBidObjList.size())) return;
+  const engine::Object* counter = table->showBidObjList[winner];
+  if (!counter || !engine::RectTransform::of(counter)) return;
+  const engine::Vec3 target = WorldCentre(counter);
+  engine::RectTransform::of(ringWidget->object())->setPosition(target);
+  engine::RectTransform::of(fingerWidget->object())->setPosition(target);
 }
 
 void PlayGuide_Step::OnBGClick() { CloseThisView(); }

@@ -7,6 +7,7 @@
 // finger and ring run on unscaled time; its close advances the step once,
 // however many touches reach it, and gives the game its time scale back. The
 // trump-broken banner, left on screen for the last of these steps, goes with it.
+// The first-winner step points at the counter of the trick's winner.
 #include <optional>
 
 #include "framework/ui/UIModuleBase.h"
@@ -33,6 +34,7 @@ class PlayGuide_Step : public KorvaneFrame::UI::UIModuleBase {
 
  private:
   void LiftBubbleAboveBanner();
+  void PointAtTheTrickWinner();
 
   bool listening_ = false;
   std::optional<float> restY_;  // the bubble's height in its template

@@ -55,6 +55,9 @@ void TipsManager::onCreate() {
 
 void TipsManager::onDestroy() {
   if (instance == this) instance = nullptr;
+  if (languageSubscription_ && LanguageService::Peek() == language_)
+    language_->ChangeLanguageEvent.remove(languageSubscription_);
+  languageSubscription_ = 0;
 }
 
 GameModule* TipsManager::gameModule() {
@@ -81,6 +84,12 @@ TipsTextObj* TipsManager::Spawn(engine::Object* parent) {
   auto* tips = o ? o->getComponent<TipsTextObj>() : nullptr;
   if (!tips) throw engine::LookupError("the toast template \"TipsTextObj\" has no TipsTextObj");
   current_ = tips;
+  if (!languageSubscription_) {
+    language_ = LanguageService::Instance();
+    languageSubscription_ = language_->ChangeLanguageEvent.add([this] {
+      if (current_) engine().destroy(current_->object());
+    });
+  }
   return tips;
 }
 

@@ -3,7 +3,8 @@
 // most one toast exists at a time (the table's isAttentSuit is the gate; a
 // request while one shows is dropped, not queued), and none shows while the
 // guided game runs. One variant names card suits by their symbols, hearts and
-// diamonds in red.
+// diamonds in red. A language switch takes the toast on screen away: its words
+// are those of the language just left.
 #include <initializer_list>
 #include <string>
 
@@ -16,6 +17,8 @@ namespace engine {
 class Engine;
 class Object;
 }  // namespace engine
+
+class LanguageService;
 
 namespace Korvane::Quelt {
 
@@ -66,6 +69,8 @@ class TipsManager : public engine::Component, public ITipsManager {
 
   engine::WeakRef<engine::Component> _gameModule;
   const TipsTextObj* current_ = nullptr;
+  LanguageService* language_ = nullptr;
+  int languageSubscription_ = 0;
 };
 
 }  // namespace Korvane::Quelt

@@ -142,10 +142,7 @@ std::string ValueText(const AchievementBlock& b, Field f) {
   return std::to_string(*IntField(b, f));
 }
 
-// No lifetime of play comes near a hundred million rounds; within that bound
-// the five modes' counts, their sums and what later games add stay inside an
-// int.
-constexpr int kCountLimit = 100'000'000;
+constexpr int kCountLimit = AchievementBlock::kCountLimit;
 // Nor does a round come near a million points; within that bound the running
 // mean stays finite as it is updated.
 constexpr int kScoreLimit = 1'000'000;
@@ -154,8 +151,11 @@ constexpr int kScoreLimit = 1'000'000;
 // field then keeps what it held.
 std::string ReadValue(AchievementBlock& b, Field f, const char* text) {
   if (f == Field::LastFiveGames) {
-    b.LastFiveGames = ToUnits(text);
-    while (b.LastFiveGames.size() > 5) b.LastFiveGames.pop_front();
+    // What the game writes: up to five results, W or L, oldest first.
+    const std::string_view results = Trim(text);
+    if (results.size() > 5 || results.find_first_not_of("WL") != std::string_view::npos)
+      return "is not up to five results W or L";
+    b.LastFiveGames = ToUnits(results);
     return {};
   }
   if (f == Field::AverageRoundScore) {
@@ -226,8 +226,7 @@ std::string PlayerAchievement::ToXml(GameMode mode) const {
 void PlayerAchievement::Save(GameMode mode) {
   const auto path = FilePath(mode);
   if (path.empty()) return;
-  if (!engine::Storage::writeAtomic(path, ToXml(mode)))
-    engine::Log::warning(path.filename().string() + " could not be written to " + path.string());
+  engine::Engine::current().saves().write(path, ToXml(mode));
 }
 
 void PlayerAchievement::SaveAchievement() {
@@ -278,17 +277,20 @@ void PlayerAchievement::Read(GameMode mode) {
 // ---------------------------------------------------------------------------
 // Counting
 
-void PlayerAchievement::UpdateShurouts() { Running().GetAllTricks += 1; }
+void PlayerAchievement::UpdateShurouts() {
+  AchievementBlock& b = Running();
+  b.GetAllTricks = AchievementBlock::Counted(b.GetAllTricks);
+}
 
 void PlayerAchievement::UpdateGameEndData() {
   if (GameLinks::guideManager().shouldShowPlayGuide()) return;
   const bool isWin = GameController::GetInstance()->playerWin;
   UpdateWinStreak(isWin);
   AchievementBlock& b = Running();
-  b.GamePlay += 1;
+  b.GamePlay = AchievementBlock::Counted(b.GamePlay);
   if (b.LastFiveGames.size() >= 5) b.LastFiveGames.pop_front();
   if (isWin) {
-    b.GameWon += 1;
+    b.GameWon = AchievementBlock::Counted(b.GameWon);
     b.LastFiveGames.push_back(u'W');
   } else {
     b.LastFiveGames.push_back(u'L');
@@ -297,7 +299,7 @@ void PlayerAchievement::UpdateGameEndData() {
 
 void PlayerAchievement::UpdateWinStreak(bool isWin) {
   AchievementBlock& b = Running();
-  b.CurrentWinningStreak = isWin ? b.CurrentWinningStreak + 1 : 0;
+  b.CurrentWinningStreak = isWin ? AchievementBlock::Counted(b.CurrentWinningStreak) : 0;
   if (b.CurrentWinningStreak > b.LongestWinningStreak) b.LongestWinningStreak = b.CurrentWinningStreak;
 }
 

@@ -14,9 +14,10 @@
 // LongestWinningStreak, GetAllTricks. Numbers are written culture-free; a
 // comma is accepted as the decimal point when reading. A value that cannot be
 // read, or lies outside what play can reach (a negative count, a score beyond
-// a million either way), keeps what memory holds. Any such damage, and a file
-// that cannot be read or parsed at all, is logged once: the file is kept aside
-// at a free "<file>.bad…" name and written again from memory.
+// a million either way, results other than up to five W or L), keeps what
+// memory holds. Any such damage, and a file that cannot be read or parsed at
+// all, is logged once: the file is kept aside at a free "<file>.bad…" name and
+// written again from memory. Counts stop at the bound the reader takes.
 #include <array>
 #include <cstddef>
 #include <filesystem>

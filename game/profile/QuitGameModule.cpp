@@ -3,10 +3,25 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "framework/sound/SoundManager.h"
+#include "game/table/GameModule.h"
 
 namespace Korvane::Quelt {
 
+void QuitGameModule::OpenModuleView() {
+  UIModuleBase::OpenModuleView();
+  GameModule* table = GameModule::Find(table_);
+  coveredTable_ = table && !table->isLookingOther();
+  if (coveredTable_) table->isLookingOther(true);
+}
+
 void QuitGameModule::CloseThisView() { CloseModuleViewAnime(); }
+
+void QuitGameModule::CloseModuleViewAnime() {
+  if (coveredTable_)
+    if (GameModule* table = GameModule::Find(table_)) table->isLookingOther(false);
+  coveredTable_ = false;
+  UIModuleBase::CloseModuleViewAnime();
+}
 
 void QuitGameModule::OnYesBtnClick() { engine().requestQuit(); }
 

@@ -19,6 +19,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UISprites.h"
 #include "framework/ui/UIWidget.h"
+#include "framework/widgets/ChildScroll.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
@@ -82,6 +83,11 @@ void SettingModule::OpenModuleView() {
     if (bgMaskImage) bgMaskImage->setColor(defaultColor);
   }
   maskFade_.reset();
+  // Every opening starts at the top of the list, with Game Speed in sight.
+  if (auto* list = object()->getComponentInChildren<ChildScroll>(true)) {
+    list->stopMovement();
+    list->setVerticalNormalizedPosition(1.f);
+  }
   UIModuleBase::OpenModuleView();
   // The banner shows under the dialog; before the ad service is up there is none to ask.
   IADClient& ads = TableLinks::adClient();

@@ -137,21 +137,10 @@ void AnimationManager::AnimationInit() {
   });
 }
 
-AnimationSnapshotState AnimationManager::GetSnapshotState() {
-  return {cardIndex, playerIndex, isFirst, isEndGiveCards, isEndBid, turnIndex,
-          nowFinishedAnimaCards, hasBeenPlaySBrokeEmotion, firstAchieveGoalBid};
-}
+AnimationSnapshotState AnimationManager::GetSnapshotState() { return *this; }
 
 void AnimationManager::SetSnapshotState(const AnimationSnapshotState& state) {
-  cardIndex = state.cardIndex;
-  playerIndex = state.playerIndex;
-  isFirst = state.isFirst;
-  isEndGiveCards = state.isEndGiveCards;
-  isEndBid = state.isEndBid;
-  turnIndex = state.turnIndex;
-  nowFinishedAnimaCards = state.nowFinishedAnimaCards;
-  hasBeenPlaySBrokeEmotion = state.hasBeenPlaySBrokeEmotion;
-  firstAchieveGoalBid = state.firstAchieveGoalBid;
+  static_cast<AnimationSnapshotState&>(*this) = state;
 }
 
 // ---------------------------------------------------------------------------

@@ -56,7 +56,11 @@ class CardInstance;
 class GameModule;
 class PlayerInfo;
 
-class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>, public IAnimationManager {
+// The deal, bidding and trick progress that a decision snapshot keeps is the
+// AnimationSnapshotState base, copied whole by GetSnapshotState and SetSnapshotState.
+class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
+                         public IAnimationManager,
+                         public AnimationSnapshotState {
  public:
   using CoroutineHandler = KorvaneFrame::Tool::Extend::CoroutineHandler;
   using Positions = std::vector<engine::Vec3>;
@@ -64,18 +68,9 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   // The table screen, found by its module name whenever the kept one is gone.
   GameModule* gameModule();
 
-  // ---- State of a hand.
-  int cardIndex = 0;
-  // Cards of the current trick whose flight has ended.
-  int nowFinishedAnimaCards = 0;
+  // ---- State of a hand (besides the AnimationSnapshotState it holds).
   // The winner of the last full trick.
   PlayerInfo* getTrickPlayer = nullptr;
-  bool hasBeenPlaySBrokeEmotion = false;
-  // The first player to reach his bid has not been greeted yet this hand.
-  bool firstAchieveGoalBid = true;
-  // Kept with the round's decision snapshots.
-  bool isFirst = false;
-  bool isEndGiveCards = false;
   // The rest positions of the four bid badges, recorded by the table screen.
   std::vector<engine::Vec3> bidPosList;
   // The landed cards, in landing order.
@@ -129,14 +124,10 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
   // The bidding turn loop of each mode, the bid bubbles, and the end of the
   // bidding: the contract, the trump choice with its emblem animation and the
   // hand-over to play (or to the kitty exchange). isOnBid is the turn's wait:
-  // raised while a seat answers, lowered when its bubble has popped.
+  // raised while a seat answers, lowered when its bubble has popped. The
+  // turn's seat and count (playerIndex, turnIndex) and isEndBid are in
+  // AnimationBidState.
   bool isOnBid = false;
-  // The player whose bidding turn it is; after the bidding, the declarer.
-  int playerIndex = 0;
-  // The end rule of Normal, Part or Gommeli holds (the per-hand reset lowers it).
-  bool isEndBid = false;
-  // Turns taken in this round's bidding (the per-hand reset zeroes it).
-  int turnIndex = 0;
   // The 3-5-8 counters of the previous round, by player id.
   std::array<int, 3> playerLastTrick{};
 
@@ -177,7 +168,8 @@ class AnimationManager : public KorvaneFrame::Tool::Singleton<AnimationManager>,
 
  private:
   friend class KorvaneFrame::Tool::Singleton<AnimationManager>;
-  AnimationManager() = default;
+  // Until the first hand's reset as after it: nobody greeted yet.
+  AnimationManager() { firstAchieveGoalBid = true; }
 
   // A widget object of the table; throws engine::LookupError when it is missing.
   engine::Object* Widget(const std::string& name);

@@ -7,9 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/widgets/Utils.h"
 #include "game/core/CardInstance.h"
 #include "game/core/GameController.h"
 #include "game/core/GameFSM.h"
@@ -130,21 +130,7 @@ void CardView::OnDragCardEnd(engine::PointerEventData&) {
   card->cardMove = false;
 }
 
-void CardView::SetDragLayer(bool on) {
-  auto* layer = object()->getComponent<engine::Canvas>();
-  if (!layer) {
-    if (!on) return;
-    layer = object()->addComponent<engine::Canvas>();
-  }
-  if (on) {
-    layer->setEnabled(false);  // the canvas below, not this one
-    engine::Canvas* below = engine::Canvas::of(object());
-    const int base = below ? below->rootCanvas()->sortingOrder() : 0;
-    layer->setOverrideSorting(true);
-    layer->setSortingOrder(base + kDragSortingAbove);
-  }
-  layer->setEnabled(on);
-}
+void CardView::SetDragLayer(bool on) { Utils::SetOwnLayer(object(), on, kDragSortingAbove); }
 
 void CardView::KillDragTweens() {
   for (engine::TweenPtr* t : {&dragMove_, &dragTurn_, &dragPicture_}) {

@@ -33,6 +33,7 @@
 #include "game/core/AutoPlay.h"
 #include "game/core/CancelManager.h"
 #include "game/core/CardInstance.h"
+#include "game/core/CardPlay.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
@@ -128,6 +129,23 @@ void GameModule::onEnable() {
   // The canvas may have been measured since creation: the drag follows the measured width.
   dragOffset = {CanvasSize::Width * 0.5f, -300.f};
   SetTopTextInfo();
+}
+
+void GameModule::onUpdate() {
+  if (CanvasSize::Width == followedWidth_) return;
+  const float shift = followedWidth_ > 0.f ? (CanvasSize::Width - followedWidth_) * 0.5f : 0.f;
+  followedWidth_ = CanvasSize::Width;
+  dragOffset = {CanvasSize::Width * 0.5f, -300.f};
+  // The human's next re-lay (his turn's spread, a card played) lays the arc across the new width;
+  // until then his cards keep their places around the arc's centre, which moved with the width.
+  CardPosManager::GetInstance()->SetXYA();
+  if (shift == 0.f || !player || !player->handCardsArea) return;
+  for (CardInstance* c : player->cardsInHand) {
+    auto* view = c ? dynamic_cast<CardView*>(c->view) : nullptr;
+    if (!view || !view->myRect || view->object()->parent() != player->handCardsArea) continue;
+    view->myRect->setAnchoredPosition(view->myRect->anchoredPosition() + engine::Vec2{shift, 0.f});
+    c->defaultPos.x += shift;
+  }
 }
 
 void GameModule::onFirstFrame() {
@@ -461,7 +479,13 @@ void GameModule::ToAiTurn() {
   }
 }
 
-void GameModule::ShowDropCardHint() { TableLinks::tipsManager().ShowNormalTips(3.5f, "CardPlayingHint", "", true); }
+// A toast over the table would show round the edges of a dialog open over it
+// (the avatar picker, the settings): the hint is then dropped.
+void GameModule::ShowDropCardHint() {
+  const auto* views = UIViewController::Instance();
+  if (views && !views->currentPresendingViewStack.empty()) return;
+  TableLinks::tipsManager().ShowNormalTips(3.5f, "CardPlayingHint", "", true);
+}
 
 void GameModule::DropCardTip() {
   // Scaled time: 22.5 s of real time in quick game at its time scale of 2.
@@ -577,9 +601,8 @@ void GameModule::DropCard(CardInstance* card) {
   auto& ps = players();
   PlayerInfo* human = ps.empty() ? nullptr : ps[0];
   if (!card || !human) return;
-  auto& slots = human->cardsInHand;
-  auto slot = std::find(slots.begin(), slots.end(), card);
-  if (slot == slots.end()) {
+  const auto& slots = human->cardsInHand;
+  if (std::find(slots.begin(), slots.end(), card) == slots.end()) {
     engine::Log::warning("GameModule: " + card->name() + " is not in the human's hand; not played");
     return;
   }
@@ -588,18 +611,10 @@ void GameModule::DropCard(CardInstance* card) {
   GameLinks::guideManager().CloseShowGuideTip();
   StopDropCardTip();
   GameData::ShouldShowNewGameMode(true);
-  human->dropCardThisTurn = card;
-  GameConst::dropCardCountList[ToInt(card->cardSuit)] += 1;
-  gc->cardsInDropPool.push_back(card);
-  GameLinks::gameRecorder().Play(*human, *card);
+  CardPlay::TakeFromHand(*human, card);
   AnimationManager::GetInstance()->DropThisCardAnim(card, human->seatNumber);
-  if (card->cardSuit == gc->trumpSuit()) {
-    gc->trumpBroken = true;
-    gc->hasDropTrump = true;
-  }
-  *slot = nullptr;
-  human->UpdateLeaveCardSuits(card);
-  human->RemoveCardFromHand(card);
+  // The human's own trump breaks trump at once; every other card when it lands.
+  if (card->cardSuit == gc->trumpSuit()) gc->trumpBroken = true;
   LimitBtnAfterEnd(human);
   BackCardLightEndTurn();
   engine::WeakRef<GameModule> self = weakAs(this);
@@ -610,8 +625,6 @@ void GameModule::DropCard(CardInstance* card) {
     if (engine::Object* toast = engine().findWithTag("TextAtt")) engine().destroy(toast);
     isAttentSuit = false;
   }
-  human->hasBeenDropCard = true;
-  if (gc->cardsInDropPool.size() == 1) gc->cardSuitThisTurn = gc->GetSuitOrderIndex(card->cardSuit);
   gc->nowMovePlayerIndex = (gc->nowMovePlayerIndex + 1) % gc->PlayerCount();
 }
 

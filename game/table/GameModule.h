@@ -180,6 +180,8 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   void onCreate() override;
   void onEnable() override;
   void onFirstFrame() override;
+  // A window given another width: the drag and the human's arc follow the canvas.
+  void onUpdate() override;
   void onFocus(bool focused) override;
   void onDestroy() override;
 
@@ -189,7 +191,7 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   void OnSettingBtnClick();
   // The human's hand closes up on the arc after his card has left it.
   void ReLayHumanHand();
-  // The idle hint of the human's turn, delayed by the hint time.
+  // The idle hint of the human's turn, delayed by the hint time; none while a dialog is open.
   static void ShowDropCardHint();
   // --autoplay: the human seat's computer rule picks the card, and the card is tapped.
   static void AutoPlayHumanCard();
@@ -203,6 +205,7 @@ class GameModule : public KorvaneFrame::UI::UIModuleBase, public IGameModule {
   SpritePtr HeadSpriteChecked(int index) const;
 
   bool _isLookingOther = false;
+  float followedWidth_ = 0.f;  // the canvas width the drag and the arc were last set for
   bool modeHandlerAttached_ = false;
   bool settingHandlerAttached_ = false;
 };

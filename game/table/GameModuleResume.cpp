@@ -75,12 +75,6 @@ void GameModule::RestoreClosedHands(bool openPartnerHand) {
         Place(cards[k], p->handCardsArea, at, tilt);
         if (engine::Object* o = CardObject(cards[k])) o->setAsFirstSibling();
       }
-      for (int s = 0; s < static_cast<int>(playerWidgetList.size()); ++s) {
-        if (engine::CanvasGroup* g = playerWidgetList[s]->MyCanvasGroup()) {
-          g->setAlpha(s == seat ? 0.f : 1.f);
-          g->setBlocksRaycasts(s != seat);
-        }
-      }
       continue;
     }
     const auto slots = seat == 2 ? pos->CardsHorizontal(p) : pos->CardsVertical(p);

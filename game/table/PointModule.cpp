@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LookupError.h"
 #include "engine/core/Object.h"
+#include "engine/core/StoredCount.h"
 #include "engine/locale/Culture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -99,6 +100,12 @@ void PointModule::onDestroy() {
 // Opening
 
 void PointModule::OpenModuleView() {
+  // The opening commits the finished round in one save: the preference file
+  // that lowers the resume flag (and holds the day's count and the losing
+  // streak) carries the history and the statistics, or at a match's end the
+  // history's removal. A game killed at any instant starts again either in
+  // this round or after it, and counts it once.
+  engine::SaveQueue::Group commit(engine::Engine::current().saves());
   closing_ = false;
   if (auto* view = UIViewController::Instance()) view->roundEndAnimePlaying = false;
   matchEnded_ = FinishGameManger::CheckGameEnd();
@@ -150,7 +157,7 @@ void PointModule::OpenModuleView() {
   PlaySound(SoundType::OpenView);
   if (GameFSM::instance) GameFSM::instance->hasBeenChooseBid = false;
   CardController::GetInstance()->alreadyGiveCard = false;
-  GameData::todayRoundCount(GameData::todayRoundCount() + 1);
+  GameData::todayRoundCount(engine::StoredCount::Add(GameData::todayRoundCount(), 1));
   UIModuleBase::OpenModuleView();
   if (matchEnded_) {
     GameController::GetInstance()->roundEnd(true);
@@ -258,7 +265,8 @@ void PointModule::BuildPresentation(bool matchEnded) {
 
   // The standing of the totals after the round orders the rows and feeds the lucky deal's streak.
   const std::vector<int> standing = GetPointSortInfo();
-  AILevelAndLuckyStrategy::LosingStreakCount(standing.front() != 0 ? AILevelAndLuckyStrategy::LosingStreakCount() + 1 : 0);
+  AILevelAndLuckyStrategy::LosingStreakCount(
+      standing.front() != 0 ? engine::StoredCount::Add(AILevelAndLuckyStrategy::LosingStreakCount(), 1) : 0);
   PlaceRows(standing, /*keepScreenPlace=*/true);
   engine::Object* medal = FindWidget("WinImage#")->object();
   medal->setParent(FindWidget(RowWidget("SoloPlayerProgress{0}#", "PlayerProgress{0}#", standing.front()))->object());

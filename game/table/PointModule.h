@@ -94,7 +94,7 @@ class PointModule : public KorvaneFrame::UI::UIModuleBase, public IPointModule {
 
   static Layout LayoutOf(GameMode mode);
   static int RowCount(Layout layout);
-  // The round count the bar scale uses: the match's, when it is one the game offers.
+  // The round count the bar scale uses: the match's, when it has any rounds.
   static float BarRoundNum();
   // A bar's fill for total t against scale s: |t| / s, 0 when that is no number.
   static float BarFill(int total, float scale);

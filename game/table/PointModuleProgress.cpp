@@ -143,13 +143,10 @@ void PointModule::InitPointText(int count) {
     }
 }
 
-// A round count the game does not offer would make the bars meaningless (or
-// divide by zero); the default match length stands in for it.
+// No rounds at all would make the bars meaningless (or divide by zero); the
+// default match length stands in for it.
 float PointModule::BarRoundNum() {
-  switch (GameConstThisGame::roundNum) {
-    case 1: case 3: case 5: case 7: case 9: case 11: return static_cast<float>(GameConstThisGame::roundNum);
-    default: return 5.f;
-  }
+  return GameConstThisGame::roundNum >= 1 ? static_cast<float>(GameConstThisGame::roundNum) : 5.f;
 }
 
 float PointModule::BarFill(int total, float scale) {

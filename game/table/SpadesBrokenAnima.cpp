@@ -79,7 +79,11 @@ void SpadesBrokenAnima::ChangeImage() {
       banner);
 }
 
+// Once per banner: a later tap or the pending delayed fade would otherwise
+// hide the views again or, at the guide step, open its window a second time.
 void SpadesBrokenAnima::FadeAnime() {
+  if (faded_) return;
+  faded_ = true;
   IGuideManager& guide = GameLinks::guideManager();
   if (guide.IsTrumpBrokenGuide()) {
     guide.ShowPlayGuide_TrumpBroken();

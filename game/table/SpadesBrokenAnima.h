@@ -6,7 +6,7 @@
 // OnFadeFinish to the end of a hide. During the guided game's trump-broken
 // step the fade opens that step's window instead; the banner then goes when
 // its life ends (2.4 s, or when it is killed). A tap during the human's turn
-// hurries the fade.
+// hurries the fade, which runs once per banner.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,6 +47,9 @@ class SpadesBrokenAnima : public engine::Component {
  protected:
   void onFirstFrame() override;
   void onUpdate() override;
+
+ private:
+  bool faded_ = false;
 };
 
 }  // namespace Korvane::Quelt

@@ -38,6 +38,8 @@ Platform* Platform::Create(engine::Engine& e, PlatformSetup setup) {
   const auto folder = Folder(e);
   engine::Object* o = e.createObject("Platform");
   e.dontDestroyOnLoad(o);
+  // The stand-ins' clock and journal go on under a full-screen ad.
+  o->setRunsWhilePaused(true);
   auto* p = o->addComponent<Platform>();
   live() = p->weakAs(p);
 
@@ -93,9 +95,14 @@ float Platform::secondsUntilDue() const {
   return static_cast<float>(std::max(0.0, localAds_->NextTimer() - engine().time().unscaledTime()));
 }
 
+// The stand-ins' threads finish what they were handed before the frame goes
+// on, so an answer lands on the frame after its question whatever the
+// machine's pace (the ad library waits for its own threads in its tick).
 void Platform::onUpdate() {
   const auto& time = engine().time();
   journal_->Tick(time.frameCount(), time.unscaledTime());
+  if (localConsent_) localConsent_->WaitIdle();
+  if (localAnalytics_) localAnalytics_->WaitIdle();
   if (localAds_) localAds_->Tick(time.unscaledTime());
 }
 

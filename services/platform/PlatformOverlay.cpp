@@ -1,7 +1,7 @@
 #include "services/platform/PlatformOverlay.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/LookupError.h"
@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTemplate.h"
 #include "framework/GameScene.h"
+#include "framework/localization/LanguageService.h"
+#include "game/core/AutoPlay.h"
 #include "services/platform/LocalAdLibrary.h"
 #include "services/platform/LocalConsentService.h"
 
@@ -20,21 +22,41 @@ namespace {
 // The banner's height: 50 density-independent pixels.
 constexpr float kBannerDp = 50.f;
 
+// The labels that never change but with the language: path, key in the file
+// "UI", and the template's own text until the language service is up.
+struct Label {
+  const char* path;
+  const char* key;
+  const char* fallback;
+};
+constexpr Label kLabels[] = {
+    {"BannerAd/Badge/Label", "Ad_Badge", "Ad"},
+    {"BannerAd/Label", "Ad_BannerLabel", "Advertisement"},
+    {"FullScreenAd/SkipBtn/Label", "Ad_Skip", "Skip"},
+    {"FullScreenAd/CloseBtn/Label", "Ad_Close", "Close"},
+    {"FullScreenAd/AdArea/Title", "Ad_SampleTitle", "Sample ad"},
+    {"ConsentForm/Panel/Body", "Consent_Body",
+     "This game shows ads. With your consent, our advertising partners may use data from this device to choose ads "
+     "that suit you and to measure them. You can change your choice at any time from the settings."},
+    {"ConsentForm/Panel/ConsentBtn/Label", "Consent_Agree", "Consent"},
+    {"ConsentForm/Panel/DeclineBtn/Label", "Consent_Decline", "Do not consent"},
+    {"ConsentError/Panel/Title", "Consent_ErrorTitle", "Privacy settings"},
+    {"ConsentError/Panel/OkBtn/Label", "Consent_Ok", "OK"},
+};
+
 }  // namespace
 
 PlatformOverlay* PlatformOverlay::Create(engine::Engine& e) {
   engine::Object* canvas = GameScene::CreateCanvas(e, "PlatformCanvas", kSortingOrder);
   e.dontDestroyOnLoad(canvas);
+  canvas->setRunsWhilePaused(true);
   engine::Object* root = engine::UiTemplate::load(kTemplate)->instantiate(canvas);
   auto* overlay = canvas->addComponent<PlatformOverlay>();
   overlay->root_ = root;
   overlay->Bind("BannerAd", [overlay] {
     if (overlay->ads_) overlay->ads_->BannerClicked();
   });
-  overlay->Bind("FullScreenAd/AdArea", [overlay] {
-    overlay->Record("panel.click", {{"kind", AdKindName(overlay->panelKind_)}});
-    if (overlay->ads_) overlay->ads_->PanelClicked(overlay->panelKind_);
-  });
+  overlay->Bind("FullScreenAd/AdArea", [overlay] { overlay->PanelTapped(); });
   overlay->Bind("FullScreenAd/SkipBtn", [overlay] { overlay->ClosePanel(false, "skip"); });
   overlay->Bind("FullScreenAd/CloseBtn", [overlay] { overlay->ClosePanel(overlay->countdownDone_, "close"); });
   overlay->Bind("ConsentForm/Panel/ConsentBtn", [overlay] { overlay->AnswerForm(true); });
@@ -54,6 +76,10 @@ void PlatformOverlay::Attach(std::shared_ptr<LocalAdLibrary> ads, std::shared_pt
 }
 
 void PlatformOverlay::onDestroy() {
+  if (panelOpen_) engine().setPaused(false);
+  if (auto* language = LanguageService::Peek(); languageSubscription_ && language)
+    language->ChangeLanguageEvent.remove(languageSubscription_);
+  languageSubscription_ = 0;
   if (ads_) ads_->SetPresenter(nullptr);
   if (consent_) consent_->SetPresenter(nullptr);
   ads_.reset();
@@ -79,6 +105,18 @@ void PlatformOverlay::SetText(const std::string& path, const std::string& text) 
   if (auto* t = Part(path)->getComponent<engine::Text>()) t->setText(text);
 }
 
+std::string PlatformOverlay::Say(const std::string& key, const std::string& fallback) const {
+  const LanguageService* language = LanguageService::Peek();
+  return language ? language->GetFromFile("UI", key, fallback) : fallback;
+}
+
+void PlatformOverlay::Localize() {
+  LanguageService* language = LanguageService::Peek();
+  if (!language) return;
+  if (!languageSubscription_) languageSubscription_ = language->ChangeLanguageEvent.add([this] { Localize(); });
+  for (const Label& l : kLabels) SetText(l.path, Say(l.key, l.fallback));
+}
+
 void PlatformOverlay::Record(const std::string& operation, PlatformJournal::Json arguments) {
   if (journal_) journal_->Record("overlay", operation, std::move(arguments));
 }
@@ -92,7 +130,10 @@ void PlatformOverlay::ShowBanner(bool shown, int position) {
   bannerShown_ = shown;
   bannerPosition_ = position;
   Part("BannerAd")->setActive(shown);
-  if (shown) LayoutBanner();
+  if (shown) {
+    Localize();
+    LayoutBanner();
+  }
 }
 
 bool PlatformOverlay::BannerShown() const { return Part("BannerAd")->activeSelf(); }
@@ -119,11 +160,14 @@ void PlatformOverlay::OpenAdPanel(AdKind kind) {
   remaining_ = config_.panelSeconds;
   countdownDone_ = false;
   framesOpen_ = 0;
+  openFor_ = 0.f;
   const bool video = kind == AdKind::Rewarded;
-  SetText("FullScreenAd/Kind", video ? "Rewarded video" : "Advertisement");
-  SetText("FullScreenAd/Hint", video ? "Watch to the end to earn your reward" : "");
-  SetText("FullScreenAd/AdArea/Body", std::string("A stand-in for an advertiser's ") + (video ? "video" : "page") +
-                                          ". Tap it to visit the advertiser.");
+  Localize();
+  SetText("FullScreenAd/Kind", video ? Say("Ad_RewardedVideo", "Rewarded video") : Say("Ad_Advertisement", "Advertisement"));
+  SetText("FullScreenAd/Hint", video ? Say("Ad_WatchToEarn", "Watch to the end to earn your reward") : "");
+  SetText("FullScreenAd/AdArea/Body",
+          video ? Say("Ad_BodyVideo", "A stand-in for an advertiser's video. Tap it to visit the advertiser.")
+                : Say("Ad_BodyPage", "A stand-in for an advertiser's page. Tap it to visit the advertiser."));
   SetText("FullScreenAd/Countdown/Seconds", std::to_string(static_cast<int>(std::ceil(remaining_))));
   Part("FullScreenAd/Countdown")->setActive(true);
   Part("FullScreenAd/SkipBtn")->setActive(true);
@@ -132,7 +176,15 @@ void PlatformOverlay::OpenAdPanel(AdKind kind) {
   Record("panel.open", {{"kind", AdKindName(kind)}});
   Record("focus", {{"focused", false}});
   engine().setFocus(false);
+  engine().setPaused(true);
+  Record("pause", {{"paused", true}});
   if (ads_) ads_->PanelOpened(kind);
+}
+
+void PlatformOverlay::PanelTapped() {
+  if (!panelOpen_ || openFor_ < kClickArmSeconds) return;
+  Record("panel.click", {{"kind", AdKindName(panelKind_)}});
+  if (ads_) ads_->PanelClicked(panelKind_);
 }
 
 void PlatformOverlay::ClosePanel(bool rewarded, const char* by) {
@@ -141,6 +193,13 @@ void PlatformOverlay::ClosePanel(bool rewarded, const char* by) {
   Part("FullScreenAd")->setActive(false);
   const bool paid = rewarded && panelKind_ == AdKind::Rewarded;
   Record("panel.close", {{"kind", AdKindName(panelKind_)}, {"by", by}, {"rewarded", paid}});
+  // The game resumes at the start of the next frame: this frame's back key stays the ad's.
+  engine::Engine* e = &engine();
+  auto self = weakAs(this);
+  e->posts().post([e, self] {
+    e->setPaused(false);
+    if (PlatformOverlay* o = self.get()) o->Record("pause", {{"paused", false}});
+  });
   if (ads_) ads_->PanelClosed(panelKind_, paid);
   else RegainFocus();
 }
@@ -156,8 +215,19 @@ void PlatformOverlay::onUpdate() {
     AnswerForm(config_.consentAnswer == PlatformConfig::ConsentAnswer::Consent);
   if (!panelOpen_) return;
   ++framesOpen_;
+  openFor_ += engine().time().unscaledDeltaTime();
+  if (engine().input().backKeyDown()) {
+    ClosePanel(countdownDone_, "back");
+    return;
+  }
   if (config_.panelAnswer == PlatformConfig::PanelAnswer::Skip && framesOpen_ > 1) {
     ClosePanel(false, "skip");
+    return;
+  }
+  // --autoplay taps Skip as it closes the game's own windows, half a second
+  // after the panel came up: an unattended run never stands still under an ad.
+  if (AutoPlay::enabled && openFor_ >= kAutoSkipSeconds) {
+    ClosePanel(countdownDone_, countdownDone_ ? "close" : "skip");
     return;
   }
   if (countdownDone_) return;
@@ -170,26 +240,31 @@ void PlatformOverlay::onUpdate() {
   Part("FullScreenAd/Countdown")->setActive(false);
   Part("FullScreenAd/SkipBtn")->setActive(false);
   Part("FullScreenAd/CloseBtn")->setActive(true);
-  if (panelKind_ == AdKind::Rewarded) SetText("FullScreenAd/Hint", "Reward earned: close to collect it");
+  if (panelKind_ == AdKind::Rewarded) SetText("FullScreenAd/Hint", Say("Ad_RewardEarned", "Reward earned: close to collect it"));
   if (config_.panelAnswer == PlatformConfig::PanelAnswer::Close) ClosePanel(true, "close");
+}
+
+float PlatformOverlay::secondsUntilDue() const {
+  constexpr float kNever = std::numeric_limits<float>::infinity();
+  if (ConsentFormOpen() && config_.consentAnswer != PlatformConfig::ConsentAnswer::Manual) return 0.f;
+  if (!panelOpen_) return kNever;
+  if (AutoPlay::enabled) return std::max(kAutoSkipSeconds - openFor_, 0.f);
+  if (countdownDone_) return kNever;
+  if (config_.panelAnswer == PlatformConfig::PanelAnswer::Skip) return 0.f;
+  // When the whole second shown next changes.
+  return std::max(remaining_ - std::ceil(remaining_) + 1.f, 0.f);
 }
 
 // ---------------------------------------------------------------------------
 // Consent forms
 
 void PlatformOverlay::OpenConsentForm(bool privacyOptions) {
-  SetText("ConsentForm/Panel/Title", privacyOptions ? "Privacy options" : "Your privacy");
+  Localize();
+  SetText("ConsentForm/Panel/Title",
+          privacyOptions ? Say("Consent_PrivacyOptions", "Privacy options") : Say("Consent_Title", "Your privacy"));
   Part("ConsentForm")->setActive(true);
   formFrames_ = 0;
   Record("form.open", {{"privacyOptions", privacyOptions}});
-}
-
-float PlatformOverlay::secondsUntilDue() const {
-  if (config_.consentAnswer != PlatformConfig::ConsentAnswer::Manual && ConsentFormOpen()) return 0.f;
-  if (!panelOpen_ || countdownDone_) return Component::secondsUntilDue();
-  if (config_.panelAnswer == PlatformConfig::PanelAnswer::Skip) return 0.f;
-  // The number shown drops when the time left falls to the next whole second.
-  return std::max(0.f, remaining_ - (std::ceil(remaining_) - 1.f));
 }
 
 bool PlatformOverlay::ConsentFormOpen() const { return Part("ConsentForm")->activeSelf(); }

@@ -7,9 +7,17 @@
 //
 // A panel counts down on unscaled time (platform.json's panel seconds). Skip
 // closes it at once and pays nothing; once the countdown has run, Close takes
-// its place and closing a video pays its reward. Opening a panel takes the
-// game's focus away; the focus comes back when the library reports the close
-// done. platform.json may answer panels and forms by themselves.
+// its place and closing a video pays its reward; the back key does what the
+// button shown does. A tap on the ad counts as a click only once the panel has
+// been up for a moment: a quicker one was meant for the game. platform.json
+// may answer panels and forms by themselves.
+//
+// A panel stands for another app in front of the game, as on a phone: opening
+// it takes the game's focus away and pauses the game (its time, routines,
+// tweens and input stand still; the overlay runs on). The game resumes the
+// frame after the close, so that the back key that closed the panel never
+// reaches the table, and gets its focus back when the library reports the
+// close done. Every text is in the game's language.
 #include <memory>
 #include <string>
 
@@ -33,6 +41,10 @@ class PlatformOverlay : public engine::Component, public IPlatformPresenter {
  public:
   static constexpr int kSortingOrder = 100;
   static constexpr const char* kTemplate = "Platform/PlatformOverlay";
+  // Seconds of unscaled time after a panel opens before a tap on the ad counts.
+  static constexpr float kClickArmSeconds = 0.5f;
+  // Seconds of unscaled time after which --autoplay answers a panel.
+  static constexpr float kAutoSkipSeconds = 0.5f;
 
   // The overlay canvas with its parts, on a kept object.
   static PlatformOverlay* Create(engine::Engine& engine);
@@ -54,15 +66,20 @@ class PlatformOverlay : public engine::Component, public IPlatformPresenter {
   engine::Object* ErrorPopup() const { return Part("ConsentError"); }
   engine::Text* ErrorText() const;
 
+  float secondsUntilDue() const override;
+
  protected:
   void onUpdate() override;
   void onDestroy() override;
-  // The panel's countdown (it shows whole seconds) and the answers given a frame after opening.
-  float secondsUntilDue() const override;
 
  private:
   void Bind(const std::string& path, std::function<void()> action);
   void SetText(const std::string& path, const std::string& text);
+  // The text of the key in the game's language; the fallback before the language service is up.
+  std::string Say(const std::string& key, const std::string& fallback) const;
+  // The fixed labels, in the game's language (again after each switch).
+  void Localize();
+  void PanelTapped();
   void LayoutBanner();
   void ClosePanel(bool rewarded, const char* by);
   void AnswerForm(bool consent);
@@ -79,6 +96,8 @@ class PlatformOverlay : public engine::Component, public IPlatformPresenter {
   bool panelOpen_ = false;
   AdKind panelKind_ = AdKind::Interstitial;
   float remaining_ = 0.f;
+  float openFor_ = 0.f;
+  int languageSubscription_ = 0;
   bool countdownDone_ = false;
   int framesOpen_ = 0;
   int formFrames_ = 0;

@@ -17,6 +17,13 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/GameRecorder.h"
@@ -370,6 +377,8 @@ TEST(GameRecord, BadRecordOrRoundsStopsBeforeTheGame) {
   const fs::path dir = Dir("bad");
   fs::remove_all(dir);
   fs::create_directories(dir / "a-directory");
+  // A pipe without a reader would block the open for ever; a device takes the record nowhere.
+  ASSERT_EQ(::mkfifo((dir / "a-pipe").c_str(), 0644), 0);
   const struct {
     std::vector<std::string> args;
     int code;
@@ -380,6 +389,9 @@ TEST(GameRecord, BadRecordOrRoundsStopsBeforeTheGame) {
       {{"--record"}, 2},
       {{"--record", (dir / "no-such-dir" / "r.jsonl").string()}, 1},
       {{"--record", (dir / "a-directory").string()}, 1},
+      {{"--record", (dir / "a-pipe").string()}, 1},
+      {{"--record", "/dev/full"}, 1},
+      {{"--record", "/dev/null"}, 1},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{"--headless", "--autoplay", "--frames", "1", "--data-dir", (dir / "data").string()};
@@ -397,6 +409,47 @@ TEST(GameRecord, BadRecordOrRoundsStopsBeforeTheGame) {
   }
   fs::remove_all(dir);
   engine::Log::setConsole(true);
+}
+
+// A record that stops taking lines (a full disk, here a file size limit just
+// above what it holds) ends the run at the failed write, with one line and 1.
+TEST(GameRecord, AWriteThatFailsEndsTheRunWithAnError) {
+  const fs::path dir = Dir("full");
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  DeclineGuidedGame(dir / "data");
+  WriteGameSetting(dir / "data", 'N', true);
+  const fs::path record = dir / "record.jsonl";
+  constexpr off_t kLimit = 4 << 20;
+  { std::ofstream create(record); }
+  fs::resize_file(record, kLimit - 16);
+  const fs::path log = dir / "run.log";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, 1);
+    ::dup2(fd, 2);
+    const rlimit limit{static_cast<rlim_t>(kLimit), static_cast<rlim_t>(kLimit)};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead of ending the process
+    ::execl(QUELT_EXECUTABLE, "quelt", "--headless", "--autoplay", "--rounds", "3", "--seed", "5", "--data-dir",
+            (dir / "data").c_str(), "--record", record.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  std::ifstream in(log);
+  const std::string output((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  const std::string line = "quelt: cannot write the record " + record.string() + ": File too large\n";
+  EXPECT_NE(output.find(line), std::string::npos) << output;
+  EXPECT_EQ(output.find("quelt: ", output.find(line) + 1), std::string::npos) << "one line: " << output;
+  // It stopped at the first round's end, where the record is flushed: no second round was scored.
+  std::ifstream history(dir / "data" / "RoundInfo.json");
+  const auto rounds = nlohmann::json::parse(history, nullptr, false);
+  EXPECT_LE(rounds.is_object() ? rounds["SeachRoundInfos"].size() : 0u, 1u);
+  fs::remove_all(dir);
 }
 
 // A run stopped in the middle of a round and started again on the same data

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputInjector.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/view/View.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidget.h"
@@ -28,6 +29,7 @@
 #include "game/core/CardInstance.h"
 #include "game/core/CardList.h"
 #include "game/core/GameConstThisGame.h"
+#include "game/core/GameController.h"
 #include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
 #include "game/core/PlayerController.h"
@@ -72,7 +74,26 @@ struct Game {
   int cardsPlayed = 0;
   bool ended = false;                // the score sheet ended the guided game
   bool stepHeldOnBack = false;       // the back key left the first bid's window and step
+  // The seat whose trick counter the first-winner step's ring sits on (-1: none), and the trick's winner.
+  int pointedAt = -1, trickWinner = -2;
 };
+
+engine::Vec3 CentreOf(const engine::Object* o) {
+  engine::Vec3 c[4];
+  engine::RectTransform::of(o)->getWorldCorners(c);
+  return {(c[0].x + c[2].x) / 2.f, (c[0].y + c[2].y) / 2.f, 0.f};
+}
+
+// The seat of the trick counter under the window's ring, or -1.
+int CounterUnderTheRing(KorvaneFrame::UI::UIModuleBase* window) {
+  const engine::Vec3 ring = CentreOf(window->FindWidget("RingImage#")->object());
+  auto* table = dynamic_cast<GameModule*>(UI().FindModule("GameModule"));
+  for (size_t seat = 0; seat < table->showBidObjList.size(); ++seat) {
+    const engine::Vec3 c = CentreOf(table->showBidObjList[seat]);
+    if (std::abs(c.x - ring.x) < 2.f && std::abs(c.y - ring.y) < 2.f) return static_cast<int>(seat);
+  }
+  return -1;
+}
 
 class GuidedRun {
  public:
@@ -106,7 +127,11 @@ class GuidedRun {
       }
       bool stepUp = false;
       for (const char* name : kStepWindows)
-        if (Up(name)) {
+        if (auto* window = Up(name)) {
+          if (std::string(name) == "PlayGuide_FirstWinner") {
+            g.pointedAt = CounterUnderTheRing(window);
+            g.trickWinner = GameController::GetInstance()->firstMovePlayerIndex;
+          }
           Touch(g, name, static_cast<engine::Object*>(nullptr), touchTwice);
           stepUp = true;
           break;
@@ -247,6 +272,7 @@ TEST_F(GuidedGame, AFirstStartIsGuidedByTapsThenReplayedThenNormal) {
   EXPECT_EQ(first.stepsAfter, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_TRUE(first.guidedDeck) << "the tutorial deal";
   EXPECT_EQ(first.cardsPlayed, 13);
+  EXPECT_EQ(first.pointedAt, first.trickWinner) << "the first-winner step points at the winner's trick counter";
   ASSERT_TRUE(first.ended);
   auto& prefs = eng.prefs();
   EXPECT_EQ(prefs.getInt(GameData::playGuideKey, 0), 1);

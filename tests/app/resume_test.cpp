@@ -2,7 +2,8 @@
 // planted beside a raised resume flag, the game started on them, and where it
 // goes on; snapshot files that cannot be resumed deal a fresh round; the
 // snapshots a Spades round writes; a round resumed mid-trick looked at beside
-// the same moment before the game was closed.
+// the same moment before the game was closed; a 3-5-8 shut-out of the first
+// mover counted in the statistics.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -22,8 +23,11 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidget.h"
+#include "game/bidding/BidTurns.h"
+#include "game/core/AutoPlay.h"
 #include "game/core/CancelManager.h"
 #include "game/core/CardList.h"
+#include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
 #include "game/core/GameController.h"
 #include "game/core/GameData.h"
@@ -31,6 +35,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/PlayerController.h"
 #include "game/core/PlayerInfo.h"
+#include "game/profile/PlayerAchievement.h"
 #include "game/table/AnimationManager.h"
 #include "game/table/CardController.h"
 #include "game/table/CardPosManager.h"
@@ -74,6 +79,8 @@ std::string Snapshots(const fs::path& scratch, GameMode mode, const std::vector<
   for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos)
     if (p) p->PlayerInfoSmallInit();
   GC().GameControllerSmallInit();
+  GameConst::InitCardSuitInfo();
+  AnimationManager::GetInstance()->nowFinishedAnimaCards = 0;
   CardList::newCardList = CardList::InitialCardList;
   CardController::GetInstance()->GiveCardsEachPlayer();
   auto* m = CancelManager::GetInstance();
@@ -101,7 +108,19 @@ void Trump(int declarer, CardSuit suit) {
   CardController::GetInstance()->GiveCardsOrderInHandRight();
 }
 
-// `player` plays `card` into the trick.
+// The bidding over: `declarer` bid `bid`, everyone else passed.
+void Declare(int declarer, int bid) {
+  for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) {
+    p->hasBeenCallBid = true;
+    p->isPassBid = p->playerID != declarer;
+  }
+  Player(declarer)->bidNumber = bid;
+  GC().firstMovePlayerIndex = declarer;
+  AnimationManager::GetInstance()->isEndBid = true;
+  AnimationManager::GetInstance()->turnIndex = GC().PlayerCount();
+}
+
+// `player` plays `card` into the trick; it lands at once.
 void Play(int player, const std::string& card) {
   CardInstance* c = Card(card);
   PlayerInfo* p = Player(player);
@@ -116,6 +135,8 @@ void Play(int player, const std::string& card) {
   p->hasBeenDropCard = true;
   GC().SetMaxCardNow();
   GC().nowMovePlayerIndex = (player + 1) % GC().PlayerCount();
+  GameConst::dropCardCountList[ToInt(c->cardSuit)] += 1;
+  AnimationManager::GetInstance()->nowFinishedAnimaCards += 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -174,13 +195,16 @@ struct ResumeTest : ::testing::Test {
   }
 };
 
-// A Normal round in its first trick: the human (spades, trump) declared; the
-// diamonds led d14, the human to play.
+// A Normal round in its first trick: the human declared 7 and named spades;
+// the diamonds led d14, the human to play.
 std::vector<Step> NormalFirstTrick() {
   return {{CancelType::CallBid, nullptr},
-          {CancelType::SelectTrump, [] { Trump(0, CardSuit::Spade); }},
-          {CancelType::DropCard, [] { GC().nowMovePlayerIndex = 0; }},
-          {CancelType::DropCard, [] { Play(3, "d14"); }}};
+          {CancelType::SelectTrump, [] { Declare(0, 7); }},
+          {CancelType::DropCard, [] {
+             Trump(0, CardSuit::Spade);
+             GC().firstMovePlayerIndex = 3;
+             Play(3, "d14");
+           }}};
 }
 
 }  // namespace
@@ -203,18 +227,18 @@ TEST_F(ResumeTest, ACardToPlayResumesAtTheHumansTurnWithTheTrickOnTheTable) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->object()->parent()->name(), "DropPos3#");
   EXPECT_TRUE(Card("d14")->isShowingCardFace);
-  // The resumed turn pushed its own snapshot over the restored ones.
+  // The resumed turn pushed its own snapshot over the restored one.
   const auto stored = nlohmann::json::parse(std::ifstream(data / "PlayerMove.json"));
-  ASSERT_EQ(stored["cancelList"].size(), 3u);
-  EXPECT_EQ(stored["cancelList"][2]["cardsInDropPoolPlayerIndex"][0], 3);
+  ASSERT_EQ(stored["cancelList"].size(), 2u);
+  EXPECT_EQ(stored["cancelList"][1]["cardsInDropPoolPlayerIndex"][0], 3);
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
 TEST_F(ResumeTest, AKittySnapshotReopensTheKittyDialogWithAnEmptySelection) {
   Plant(GameMode::Gommeli,
         Made(GameMode::Gommeli, {{CancelType::SwapCard, [] {
+                                    Declare(0, 8);
                                     Trump(0, CardSuit::Spade);
-                                    Player(0)->bidNumber = 8;
                                     GC().nowMovePlayerIndex = 0;
                                     Player(0)->swapCards = {Card("s2")};
                                   }}}));
@@ -239,40 +263,44 @@ TEST_F(ResumeTest, AKittySnapshotReopensTheKittyDialogWithAnEmptySelection) {
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
-// Spades: the first mover (player 1) has bid 3; the bidding goes on at player
-// 2 and reaches the human without asking player 1 again.
+// Spades: the first mover (player 2) has bid 3 and player 3 has bid 4; the
+// bidding goes on at the human, without asking them again.
 TEST_F(ResumeTest, ALoneSpadesBidContinuesTheBiddingAtTheRestoredBidder) {
   Plant(GameMode::Spades, Made(GameMode::Spades, {{CancelType::CallBid, [] {
-                                                     GC().firstMovePlayerIndex = 1;
-                                                     Player(1)->bidNumber = 3;
-                                                     Player(1)->hasBeenCallBid = true;
+                                                     GC().firstMovePlayerIndex = 2;
+                                                     Player(2)->bidNumber = 3;
+                                                     Player(3)->bidNumber = 4;
+                                                     Player(2)->hasBeenCallBid = Player(3)->hasBeenCallBid = true;
                                                      auto* anim = AnimationManager::GetInstance();
-                                                     anim->playerIndex = 2;
-                                                     anim->turnIndex = 1;
+                                                     anim->playerIndex = 0;
+                                                     anim->turnIndex = 2;
                                                    }}}));
   Start();
   ASSERT_TRUE(StepUntil([&] { return Resumed(); }));
   eng->stepFrames(3);
   GameModule* table = Table();
   ASSERT_NE(table, nullptr);
-  EXPECT_TRUE(table->playerBidObjList[1]->activeSelf());
-  EXPECT_EQ(table->FindWidget("PlayerBidText1#")->text()->text(), "3");
+  EXPECT_TRUE(table->playerBidObjList[2]->activeSelf());
+  EXPECT_EQ(table->FindWidget("PlayerBidText2#")->text()->text(), "3");
+  EXPECT_EQ(table->FindWidget("PlayerBidText3#")->text()->text(), "4");
   EXPECT_FALSE(table->playerBidObjList[0]->activeSelf()) << "the human has not bid";
+  EXPECT_FALSE(table->playerBidObjList[1]->activeSelf()) << "player 1 bids after the human";
   EXPECT_FALSE(GameData::ShouldShowNewGameMode());
   ASSERT_TRUE(StepUntil([&] { return ReadyDialog("BidModule_Spades") != nullptr; }));
-  EXPECT_TRUE(Player(2)->hasBeenCallBid);
-  EXPECT_TRUE(Player(3)->hasBeenCallBid);
-  EXPECT_EQ(Player(1)->bidNumber, 3);
-  EXPECT_EQ(AnimationManager::GetInstance()->turnIndex, 3);
+  EXPECT_FALSE(Player(1)->hasBeenCallBid);
+  EXPECT_EQ(Player(2)->bidNumber, 3);
+  EXPECT_EQ(Player(3)->bidNumber, 4);
+  EXPECT_EQ(AnimationManager::GetInstance()->turnIndex, 2);
   EXPECT_EQ(UnexpectedErrors(*log), 0);
 }
 
 // Part, the human declares: his partner's open hand lies face up at the top,
-// from the right end in slot order, and the partner's seat panel is hidden.
+// from the right end in slot order, below the partner's seat, which shows.
 TEST_F(ResumeTest, PartOpenHandAndFixedTrickAreLaidOutAsAfterAPlay) {
-  Plant(GameMode::Part, Made(GameMode::Part, {{CancelType::SelectTrump, [] { Trump(0, CardSuit::Spade); }},
-                                              {CancelType::DropCard, [] { GC().nowMovePlayerIndex = 0; }},
+  Plant(GameMode::Part, Made(GameMode::Part, {{CancelType::SelectTrump, [] { Declare(0, 9); }},
                                               {CancelType::DropCard, [] {
+                                                 Trump(0, CardSuit::Spade);
+                                                 GC().firstMovePlayerIndex = 1;
                                                  Play(1, "h14");
                                                  Play(2, "c2");
                                                  Play(3, "d2");
@@ -294,17 +322,20 @@ TEST_F(ResumeTest, PartOpenHandAndFixedTrickAreLaidOutAsAfterAPlay) {
       ++k;
     }
     EXPECT_EQ(k, 12);
-    EXPECT_EQ(Table()->playerWidgetList[2]->MyCanvasGroup()->alpha(), 0.f);
-    EXPECT_EQ(Table()->playerWidgetList[1]->MyCanvasGroup()->alpha(), 1.f);
+    for (int seat : {1, 2}) EXPECT_EQ(Table()->playerWidgetList[seat]->MyCanvasGroup()->alpha(), 1.f) << seat;
   }
 
   // Fixed: the trick's cards of seats 1 and 3 lie beside their spots.
   eng.reset();
   fs::remove_all(data);
   fs::create_directories(data);
-  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, nullptr},
-                                                {CancelType::DropCard, [] { Trump(0, CardSuit::Spade); }},
+  // The human takes the 8 tricks, players 1 and 2 the 5 and the 3.
+  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, [] { BidTurns::SetFixedTargets(0); }},
                                                 {CancelType::DropCard, [] {
+                                                   Trump(0, CardSuit::Spade);
+                                                   // The human buried the four table cards (d5..d2) as they came.
+                                                   GameConst::dropCardCountList[ToInt(CardSuit::Diamond)] += 4;
+                                                   GC().firstMovePlayerIndex = 1;
                                                    Play(1, "c9");
                                                    Play(2, "c2");
                                                  }}}));
@@ -509,4 +540,68 @@ TEST_F(ResumeTest, ALoneBidPhaseSnapshotReopensItsDialog) {
     EXPECT_EQ(stored["cancelList"].size(), 1u);
     EXPECT_EQ(UnexpectedErrors(*log), 0);
   }
+}
+
+// A 3-5-8 round resumed at its start in which the human, the first mover,
+// takes all sixteen tricks: the round counts as played, won and a shut-out as
+// the game reaches its end, where the human's bid holds his trump estimate.
+TEST_F(ResumeTest, AFixedRoundTheFirstMoverTakesWhollyIsCountedAsAShutOut) {
+  // The kitty trades places with player 1's h11..h8: whatever four cards the
+  // human buries, each card he keeps (spades, or hearts above h8) wins.
+  auto targetsAndKitty = [] {
+    BidTurns::SetFixedTargets(0);
+    auto& kitty = CardController::GetInstance()->leaveCards;
+    PlayerInfo* other = Player(1);
+    for (int k = 0; k < 4; ++k) {
+      CardInstance* heart = Card("h" + std::to_string(11 - k));
+      CardInstance* low = kitty[static_cast<size_t>(k)];
+      other->cardsInHand[static_cast<size_t>(heart->indexInHand)] = low;
+      low->owner = other;
+      low->indexInHand = heart->indexInHand;
+      heart->owner = nullptr;
+      kitty[static_cast<size_t>(k)] = heart;
+    }
+  };
+  Plant(GameMode::Fixed, Made(GameMode::Fixed, {{CancelType::RewardSwapCard, targetsAndKitty}}));
+  WriteGameSetting(data, 'F', true);
+  Start();
+  AutoPlay::enabled = true;
+  const AchievementBlock& fixed = *PlayerAchievement::GetInstance()->Block(GameMode::Fixed);
+  ASSERT_TRUE(StepUntil([&] { return fixed.RoundPlay == 1; }, 8000));
+  AutoPlay::enabled = false;
+  EXPECT_EQ(Player(0)->getCardTrick, 8) << "sixteen tricks over a target of eight";
+  EXPECT_GT(Player(0)->bidNumber, 0) << "the trump step's estimate, no longer the target";
+  EXPECT_EQ(fixed.GetAllTricks, 1);
+  EXPECT_EQ(fixed.RoundWon, 1);
+  EXPECT_EQ(UnexpectedErrors(*log), 0);
+}
+
+
+// A 3-5-8 round resumed at its start in which the human has no decision before
+// his first card (player 1 takes the 8 tricks, no exchanges in a first round):
+// the file then holds the round's exchange snapshot and that card to play, a
+// round the next start resumes again.
+TEST_F(ResumeTest, AFixedRoundResumedAtItsStartKeepsItsFirstSnapshot) {
+  const std::string planted = Made(GameMode::Fixed, {{CancelType::RewardSwapCard, [] {
+                                       GC().firstMovePlayerIndex = 1;
+                                       BidTurns::SetFixedTargets(1);
+                                     }}});
+  Plant(GameMode::Fixed, planted);
+  WriteGameSetting(data, 'F', true);
+  Start();
+  AutoPlay::enabled = true;
+  auto* snapshots = CancelManager::GetInstance();
+  const bool played = StepUntil([&] {
+    return !snapshots->cancelList.empty() && snapshots->cancelList.back().cancelType == CancelType::DropCard;
+  }, 8000);
+  AutoPlay::enabled = false;
+  ASSERT_TRUE(played);
+  std::string why;
+  const auto stored = snapshots->ReadPlayerMove(&why);
+  ASSERT_TRUE(stored) << why;
+  ASSERT_EQ(stored->size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse((*stored)[0].ToJson().dump()), nlohmann::json::parse(planted)["cancelList"][0])
+      << "the resumed snapshot itself";
+  EXPECT_FALSE(fs::exists(data / "PlayerMove.json.bad"));
+  EXPECT_EQ(UnexpectedErrors(*log), 0);
 }

@@ -2,21 +2,27 @@
 // Runs the game's main path with the given options, as the executable would,
 // or the game on an engine of the test's own that the test steps and taps;
 // what a whole run may log at error level; whether a decision dialog of the
-// running game takes a tap.
+// running game takes a tap; a game of the test's own on a screen of its own.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "game/core/AutoPlay.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/view/View.h"
 #include "framework/ui/UIManager.h"
 #include "game/bidding/DecisionDialog.h"
@@ -85,3 +91,54 @@ inline Korvane::Quelt::DecisionDialog* ReadyDialog(const char* name) {
   if (d->myUIView && (!d->myUIView->isVisible() || d->myUIView->isAnimating())) return nullptr;
   return d;
 }
+
+// The round is being played: the bidding and the exchanges are over.
+inline bool Playing() {
+  const std::string s = Korvane::Quelt::GameFSM::instance ? Korvane::Quelt::GameFSM::instance->stateName : "";
+  return s == "inGame" || s == "aiTurn" || s == "playerTurn";
+}
+
+// Active and not faded out by a canvas group on it or above it.
+inline bool Shown(const engine::Object* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  for (const engine::Object* p = o; p; p = p->parent())
+    if (auto* g = p->getComponent<engine::CanvasGroup>(); g && g->alpha() <= 0.01f) return false;
+  return true;
+}
+
+// The game from its start scene on an engine of the test's own, drawn on a
+// screen of its own (an offscreen target or a window), with the data directory
+// of a returning player who plays the given mode; all of it goes with the object.
+class GameOnScreen {
+ public:
+  GameOnScreen(const std::string& tag, char mode, engine::EngineConfig config,
+               const std::function<std::unique_ptr<engine::SdlBackend>(int, int, std::string*)>& screen) {
+    dir_ = std::filesystem::temp_directory_path() / ("quelt_" + tag + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    WriteGameSetting(dir_, mode, false);
+    DeclineGuidedGame(dir_);
+    config.dataDir = dir_;
+    std::string why;
+    backend_ = screen(config.width, config.height, &why);
+    if (!backend_) throw std::runtime_error("no screen for the game: " + why);
+    eng_ = std::make_unique<engine::Engine>(config);
+    eng_->setBackend(backend_.get());
+    StartGame(*eng_);
+  }
+  ~GameOnScreen() {
+    eng_->setBackend(nullptr);
+    eng_.reset();
+    backend_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  GameOnScreen(const GameOnScreen&) = delete;
+  GameOnScreen& operator=(const GameOnScreen&) = delete;
+
+  engine::Engine& eng() { return *eng_; }
+  engine::SdlBackend& backend() { return *backend_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::SdlBackend> backend_;
+  std::unique_ptr<engine::Engine> eng_;
+};

@@ -8,40 +8,18 @@
 
 #include <any>
 #include <filesystem>
-#include <map>
-#include <optional>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/backend/SdlBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/locale/DeviceLocale.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/GameScene.h"
 #include "framework/assets/AssetManager.h"
-#include "framework/assets/SpriteManger.h"
-#include "framework/localization/LanguageService.h"
-#include "framework/tool/SystemDefine.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/ObjectPool.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIModuleBase.h"
-#include "framework/ui/UIWidget.h"
-#include "framework/widgets/CanvasSize.h"
 #include "game/bidding/BiddingComponents.h"
-#include "game/core/GameConst.h"
-#include "game/core/GameConstThisGame.h"
-#include "game/core/GameController.h"
-#include "game/core/GameDefine.h"
 #include "game/core/FinishGameManger.h"
 #include "game/core/LobbyModule.h"
-#include "game/core/PlayerController.h"
 #include "game/guide/GuideComponents.h"
 #include "game/profile/ProfileComponents.h"
-#include "game/table/AnimationManager.h"
-#include "game/table/GameModule.h"
-#include "game/table/TableComponents.h"
+#include "game/table/TableFixture.h"
 #include "services/RateDialog.h"
 
 namespace fs = std::filesystem;
@@ -109,99 +87,33 @@ const Entry kEntries[] = {
     {"GuideSystem", Guide, true},
 };
 
-class TemplateGallery : public ::testing::TestWithParam<Entry> {
+// Over the table of a Normal round's start, drawn at 540 x 960.
+class TemplateGallery : public tabletest::TableTest, public ::testing::WithParamInterface<Entry> {
  protected:
+  TemplateGallery() : TableTest(true) {}
+
   void SetUp() override {
-    engine::Log::setConsole(false);
-    engine::DeviceLocale::setLanguageOverride("en");
-    engine::EngineConfig config;
-    config.width = 540;
-    config.height = 960;
-    engine_.emplace(config);
-    std::string why;
-    backend_ = engine::SdlBackend::createHeadless(540, 960, &why);
-    ASSERT_TRUE(backend_) << why;
-    engine_->setBackend(backend_.get());
-    audio_ = std::make_shared<engine::NullAudioDevice>();
-    engine::Audio::setDevice(audio_);
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    TableComponents::Register();
     BiddingComponents::Register();
     ProfileComponents::Register();
     GuideComponents::Register();
     LobbyModule::RegisterType();
     RateDialog::RegisterType();
-    GameScene::Build(*engine_);
-    engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
-    ASSERT_NE(canvas, nullptr);
-    canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
-    engine_->stepFrames(2);
-    LanguageService::Instance();
-    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
-    SpriteManger::Init();
-    GameConstThisGame::gameMode = GameMode::Normal;
-    ui().LoadModule("GameModule", CanvasType::GameCanvas);
-    engine_->stepFrames(1);
-    ShowRoundStart();
-    engine_->stepFrames(1);
-  }
-
-  // The table as a Normal round's start leaves it, with its players seated.
-  void ShowRoundStart() {
-    auto* table = dynamic_cast<GameModule*>(ui().FindModule("GameModule"));
-    ASSERT_NE(table, nullptr);
-    PlayerController::GetInstance()->CreatePlayers();
-    for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) p->PlayerInfoSmallInit();
-    GameController::GetInstance()->GameControllerSmallInit();
-    table->SetShowBidBoardInit();
-    table->SetGoalText();
-    table->UpdateBtnState();
-    table->ResetGameLogo(false);
-    table->SetTieColor();
-    table->SetScoreText();
-    table->SetPlayerInitState();
-    table->SetCardSuitBg();
-    for (int i = 0; i < 2; ++i) {
-      for (const char* panel : {"SoloPanel", "SoloHeadPanelRoot"})
-        table->FindWidget(panel + std::to_string(i) + "#")->object()->setActive(true);
-      for (const char* panel : {"MultiPanel", "MultiHeadPanelRoot"})
-        table->FindWidget(panel + std::to_string(i) + "#")->object()->setActive(false);
-    }
-    for (int i = 0; i < 3; ++i)
-      for (const char* panel : {"ThreePanel", "ThreeHeadPanelRoot"})
-        table->FindWidget(panel + std::to_string(i) + "#")->object()->setActive(false);
-    AnimationManager::GetInstance()->BeforeNewGameAnime();
-    table->PlayLastGameInit();
+    TableTest::SetUp();
+    Seat(GameMode::Normal);
+    RoundStartTable();
+    eng().stepFrames(1);
   }
 
   // The score sheet opens on a scored round: the first of a Normal match, which the human declared.
   void ScoreFirstRound() {
     const int bids[4] = {5, 0, 0, 0}, tricks[4] = {6, 3, 2, 2};
     for (int i = 0; i < 4; ++i) {
-      PlayerController::GetInstance()->playerInfos[i]->bidNumber = bids[i];
-      PlayerController::GetInstance()->playerInfos[i]->getCardTrick = tricks[i];
+      Player(i)->bidNumber = bids[i];
+      Player(i)->getCardTrick = tricks[i];
     }
-    GameController::GetInstance()->trumpPlayerIndex = 0;
+    GC().trumpPlayerIndex = 0;
     FinishGameManger::Instance()->ShowPointModule();
   }
-
-  void TearDown() override {
-    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
-    GameConst::Reset();
-    GameConstThisGame::Reset();
-    GameController::defaultSuitOrder = GameDefine::spadeTrumpDefaultSuitOrder;
-    if (engine_) engine_->setBackend(nullptr);
-    engine_.reset();
-    backend_.reset();
-    engine::DeviceLocale::setLanguageOverride("");
-    engine::Log::setConsole(true);
-  }
-
-  KorvaneFrame::UI::UIManager& ui() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
-
-  std::optional<engine::Engine> engine_;
-  std::unique_ptr<engine::SdlBackend> backend_;
-  std::shared_ptr<engine::NullAudioDevice> audio_;
 };
 
 std::string logText(const engine::Log::Capture& log) {
@@ -214,7 +126,7 @@ std::string logText(const engine::Log::Capture& log) {
 TEST_P(TemplateGallery, OpensCleanly) {
   const Entry& e = GetParam();
   auto path = AssetManager::GetInstance()->GetAssetPathByName(e.name);
-  ASSERT_TRUE(engine_->resources().find(path, {".xml"})) << path << " is not authored";
+  ASSERT_TRUE(eng().resources().find(path, {".xml"})) << path << " is not authored";
 
   engine::Log::Capture log;
   engine::Object* parent = KorvaneFrame::UI::UIManager::GetInstance()->canvasTransList.at(static_cast<int>(e.canvas));
@@ -232,7 +144,7 @@ TEST_P(TemplateGallery, OpensCleanly) {
     EXPECT_TRUE(module->object()->activeInHierarchy());
   }
   // Show animations run on unscaled time; a second is more than any of them.
-  engine_->stepFrames(60);
+  eng().stepFrames(60);
   // The loading screen's start-up reports a read strategy file at error level, as its debug line.
   const int expected = log.count(engine::LogLevel::Error, "Has AD strategyConfig");
   EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error) - expected, 0)

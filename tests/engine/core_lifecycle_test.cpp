@@ -233,6 +233,48 @@ TEST_F(Fixture, TimeScaleStopsScaledTimeOnly) {
   EXPECT_FLOAT_EQ(engine.time().deltaTime(), 0.5f);
 }
 
+// Paused, the game's frame stands still but for the objects marked to run on
+// (and what is under them): no update, first frame, routine or scaled second,
+// while posted work and focus changes still arrive. Resumed, all goes on.
+TEST_F(Fixture, PausedOnlyTheObjectsThatRunWhilePausedUpdate) {
+  auto* game = engine.createObject("game");
+  game->addComponent<Probe>("game");
+  auto* ad = engine.createObject("ad");
+  ad->setRunsWhilePaused(true);
+  engine.createObject("button", ad)->addComponent<Probe>("button");
+  int steps = 0;
+  game->addComponent<Probe>("routine")->startRoutine([](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_yield Wait::frame();
+    }
+  }(steps));
+  engine.step();
+  log.clear();
+  const int stepsBefore = steps;
+
+  engine.setPaused(true);
+  engine.setFocus(false);
+  engine.createObject("late")->addComponent<Probe>("late");
+  int posted = 0;
+  engine.posts().post([&] { ++posted; });
+  const double scaled = engine.time().time();
+  engine.stepFrames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"late.create", "late.enable", "game.blur", "button.blur", "routine.blur",
+                                           "late.blur", "button.update", "button.update", "button.update"}));
+  EXPECT_EQ(steps, stepsBefore);
+  EXPECT_EQ(posted, 1);
+  EXPECT_EQ(engine.time().time(), scaled);
+  EXPECT_NEAR(engine.time().unscaledDeltaTime(), 1.f / 60.f, 1e-6) << "the real clock runs on";
+
+  log.clear();
+  engine.setPaused(false);
+  engine.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"late.first", "game.update", "button.update", "routine.update", "late.update"}));
+  EXPECT_EQ(steps, stepsBefore + 1);
+  EXPECT_GT(engine.time().time(), scaled);
+}
+
 TEST(EngineUrl, RefusesNonWebAddresses) {
   Engine e;
   Log::Capture cap;

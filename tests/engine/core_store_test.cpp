@@ -91,6 +91,40 @@ TEST(Prefs, ValuesThatDoNotFitAreDroppedAlone) {
   EXPECT_EQ(e.prefs().size(), 4u);
 }
 
+// Values that no parser can hold are damage of that value alone too, whatever
+// their form; the key is named and the other values are kept.
+TEST(Prefs, ValuesThatCannotBeParsedAreDroppedAlone) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"a number beyond a double", "1e400"},
+      {"a whole number beyond 64 bits", "-18446744073709551616"},
+      {"a 30-digit whole number", "100000000000000000000000000000"},
+      {"a list deeper than the parser goes", std::string(17, '[') + std::string(17, ']')},
+      {"a lone surrogate escape", R"("\ud800")"},
+      {"a broken escape", R"("\x41")"},
+      {"bytes that are not UTF-8", "\"a\xff\""},
+  };
+  for (const auto& [what, value] : cases) {
+    SCOPED_TRACE(what);
+    auto dir = freshDir("unparsedprefs");
+    const std::string text = R"({"a":1,"bad":)" + value + R"(,"s":"x"})";
+    { std::ofstream(dir / "prefs.json", std::ios::binary) << text; }
+    Log::Capture cap;
+    Engine e(EngineConfig{}.withDataDir(dir));
+    EXPECT_EQ(e.prefs().size(), 2u);
+    EXPECT_EQ(e.prefs().getInt("a"), 1);
+    EXPECT_EQ(e.prefs().getString("s"), "x");
+    EXPECT_EQ(cap.count(LogLevel::Warning, "dropped 'bad' "), 1);
+    EXPECT_EQ(*Storage::readFile(dir / "prefs.json.bad"), text);
+  }
+  // A key that is not valid text goes with its value; the log shows it as written.
+  auto dir = freshDir("unparsedkey");
+  { std::ofstream(dir / "prefs.json", std::ios::binary) << R"({"k\ud800":1,"a":2})"; }
+  Log::Capture cap;
+  Engine e(EngineConfig{}.withDataDir(dir));
+  EXPECT_EQ(e.prefs().size(), 1u);
+  EXPECT_EQ(cap.count(LogLevel::Warning, R"(dropped 'k\ud800' is a key that is not valid text)"), 1);
+}
+
 // Whatever the game stores reads back the same on the next start.
 TEST(Prefs, ExtremeValuesRoundTrip) {
   auto dir = freshDir("extremeprefs");

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the UI tests: a headless engine with an offscreen backend, the
-// demonstration template's click counter, and pixel reads of the last frame.
+// Helpers of the engine's UI tests: the fixture and artifact paths, the
+// demonstration template's click counter, and pixel reads of the last frame of
+// an offscreen backend.
 #include <SDL.h>
 
 #include <filesystem>

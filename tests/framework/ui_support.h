@@ -11,18 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/backend/SdlBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/locale/DeviceLocale.h"
 #include "engine/ui/InputInjector.h"
-#include "framework/GameScene.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIModuleBase.h"
 #include "framework/ui/UIViewController.h"
+#include "support/HeadlessScene.h"
 
 namespace uimod {
 
@@ -31,43 +24,24 @@ inline std::filesystem::path artifact(const std::string& name) {
   return std::filesystem::path(QUELT_TEST_ARTIFACTS) / name;
 }
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public ::testing::Test, protected headless::HeadlessScene {
  protected:
   // With a headless backend when the test draws.
   explicit SceneTest(bool render = false) : render_(render) {}
 
   void SetUp() override {
-    engine::Log::setConsole(false);
-    engine::DeviceLocale::setLanguageOverride("en");
-    engine::EngineConfig config;
-    config.width = 540;
-    config.height = 960;
-    engine_.emplace(config);
-    if (render_) {
-      std::string why;
-      backend_ = engine::SdlBackend::createHeadless(540, 960, &why);
-      ASSERT_TRUE(backend_) << why;
-      engine_->setBackend(backend_.get());
-    }
-    auto roots = engine_->resources().roots();
-    roots.insert(roots.begin(), fixtureRoot());
-    engine_->resources().setRoots(roots);
-    audio_ = std::make_shared<engine::NullAudioDevice>();
-    engine::Audio::setDevice(audio_);
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    engine_->scenes().registerScene("Game", [](engine::Engine& e) { GameScene::Build(e); });
-    if (buildScene_) engine_->scenes().loadScene("Game");
+    headless::SceneOptions options;
+    options.stage = buildScene_ ? headless::SceneOptions::Stage::Scene : headless::SceneOptions::Stage::Engine;
+    options.render = render_;
+    options.firstRoots = {fixtureRoot()};
+    std::string why;
+    ASSERT_TRUE(Open(options, &why)) << why;
   }
   void TearDown() override {
     Korvane::Quelt::UIViewController::SetPlayGuideProvider(nullptr);
-    if (engine_) engine_->setBackend(nullptr);
-    engine_.reset();
-    backend_.reset();
-    engine::DeviceLocale::setLanguageOverride("");
-    engine::Log::setConsole(true);
+    Close();
   }
 
-  engine::Engine& eng() { return *engine_; }
   KorvaneFrame::UI::UIManager& ui() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
   Korvane::Quelt::UIViewController& views() { return *Korvane::Quelt::UIViewController::Instance(); }
   KorvaneFrame::UI::UIModuleBase* module(const std::string& name) { return ui().FindModule(name); }
@@ -86,9 +60,6 @@ class SceneTest : public ::testing::Test {
 
   bool render_ = false;
   bool buildScene_ = true;
-  std::optional<engine::Engine> engine_;
-  std::unique_ptr<engine::SdlBackend> backend_;
-  std::shared_ptr<engine::NullAudioDevice> audio_;
 };
 
 }  // namespace uimod

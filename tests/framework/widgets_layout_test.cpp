@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Backend.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -71,6 +72,48 @@ TEST(CanvasScaleFitterWidget, NarrowScreensScaleByWidthAndWideOnesByHeight) {
     o->addComponent<CanvasScaleFitter>();
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.match) << c.w << "x" << c.h;
   }
+}
+
+namespace {
+// A window whose size the test sets, as a desktop window is resized.
+struct ResizableWindow : Backend {
+  int w = 0, h = 0;
+  void pump(Engine&) override {}
+  void render(Engine&) override {}
+  void present() override {}
+  bool saveScreenshot(const std::filesystem::path&) override { return false; }
+  int width() const override { return w; }
+  int height() const override { return h; }
+  bool headless() const override { return true; }
+};
+}  // namespace
+
+// A window resized across the 9:16 line: the canvas scales on the other axis
+// from the next frame on, and the measured canvas size follows it.
+TEST(CanvasScaleFitterWidget, AResizedWindowIsFittedAndMeasuredAgain) {
+  ResizableWindow window;
+  window.w = 540;
+  window.h = 960;
+  widgettest::CanvasFixture f(screen(540, 960));
+  f.engine.setBackend(&window);
+  auto* scaler = f.canvas->addComponent<CanvasScaler>();
+  f.canvas->addComponent<CanvasScaleFitter>();
+  Object* bg = f.ui("Bg", {0.f, 0.f});
+  bg->getComponent<RectTransform>()->stretchToParent();
+  f.canvas->addComponent<CanvasSize>()->setBgRect(bg->getComponent<RectTransform>());
+  const struct {
+    int w, h;
+    float match, width, height;
+  } steps[] = {{540, 960, 0.f, 1080.f, 1920.f}, {900, 1000, 1.f, 1728.f, 1920.f}, {540, 1200, 0.f, 1080.f, 2400.f}};
+  for (const auto& s : steps) {
+    window.w = s.w;
+    window.h = s.h;
+    f.engine.step();
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), s.match) << s.w << "x" << s.h;
+    EXPECT_FLOAT_EQ(CanvasSize::Width, s.width) << s.w << "x" << s.h;
+    EXPECT_FLOAT_EQ(CanvasSize::Height, s.height) << s.w << "x" << s.h;
+  }
+  f.engine.setBackend(nullptr);
 }
 
 TEST(UIDragXWidget, DragStaysBetweenTheLimitsScaledByTheScreenWidth) {
@@ -246,17 +289,21 @@ TEST_F(SliderInList, AVerticalDragScrollsWithTheSliderOffAndItsEndSwitchesItOn) 
   EXPECT_TRUE(slider->enabled()) << "the end of the drag";
 }
 
-TEST_F(SliderInList, TheSliderTakesItsReleaseAsAPressThere) {
+// The release repeats the press where the finger came up; a switch's press
+// moves nothing (a tap or a drag does), so the release only ends the pressed look.
+TEST_F(SliderInList, TheSwitchTakesItsReleaseAsAPressThere) {
+  slider->setWholeNumbers(true);
   auto* rt = slider->object()->getComponent<RectTransform>();
   Vec3 corners[4];
   rt->getWorldCorners(corners);
   const float left = corners[0].x, width = corners[2].x - corners[0].x, y = (corners[0].y + corners[1].y) / 2.f;
   PointerEventData e;
-  e.pressPosition = {left + 0.1f * width, y};
-  e.position = {left + 0.75f * width, y};
+  e.pressPosition = e.position = {left + 0.1f * width, y};
+  slider->onPointerDown(e);
+  e.position = {left + 0.9f * width, y};
   e.releasedThisFrame = true;
   slider->onPointerUp(e);
-  EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+  EXPECT_EQ(slider->value(), 0.f);
   EXPECT_FALSE(slider->isPressed());
 }
 

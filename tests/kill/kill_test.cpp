@@ -1,11 +1,13 @@
 // The game killed at any moment: the real executable plays on its own
 // (--autoplay) in a child process and is killed with SIGKILL after a seeded
 // wait; then it is started again on the same data directory, without
-// auto-play, so that it stops at the human's next decision. Every time the
-// start must finish cleanly, every stored file must parse, a raised resume
-// flag must find snapshots it can resume, and the resumed round must hold the
-// same 52 cards in the same places as the snapshot it was resumed from, each
-// card once.
+// auto-play, and records what it does. Every time the start must finish
+// cleanly, every stored file must parse, a raised resume flag must find
+// snapshots it can resume, and the round it resumes must hold the stored
+// round's cards in their places: the hands and the trick of the restart's own
+// `resume` event are those of the newest stored snapshot, card for card. The
+// check is made at the moment of the resume, so it holds whoever plays next
+// and however far the restarted game gets before it stops.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -93,14 +95,39 @@ std::multiset<int> CardsOf(const json& s) {
   return cards;
 }
 
-// The card of every hand slot, the trick and the kitty, as stored.
-json Places(const json& s) {
-  json p;
-  for (int i = 1; i <= 4; ++i) p.push_back(s["cardsInHandsPlayer" + std::to_string(i)]);
-  p.push_back(s["cardsInDropPoolIndexInCardsList"]);
-  p.push_back(s["leaveCardsIndexCardList"]);
-  p.push_back(s["defaultSuitOrder"]);
-  return p;
+// The code of a stored deck index ("s14", "h10"): the suit by the snapshot's
+// suit order, the ace first within a suit.
+std::string CodeOf(const json& s, int deckIndex) {
+  const int suit = s["defaultSuitOrder"][deckIndex / 13].get<int>();
+  return std::string(1, "shdc"[suit]) + std::to_string(14 - deckIndex % 13);
+}
+
+// The cards of a snapshot as a resume event shows them: each player's hand
+// in slot order and the trick in the order played, empty slots left out.
+json RestoredAs(const json& s) {
+  json hands = json::array();
+  const size_t players = s["playerSeatNumber"].size();
+  for (size_t i = 1; i <= players; ++i) {
+    json hand = json::array();
+    for (int x : s["cardsInHandsPlayer" + std::to_string(i)])
+      if (x != -1) hand.push_back(CodeOf(s, x));
+    hands.push_back(hand);
+  }
+  json trick = json::array();
+  for (int x : s["cardsInDropPoolIndexInCardsList"])
+    if (x != -1) trick.push_back(CodeOf(s, x));
+  return json{{"hands", hands}, {"trick", trick}};
+}
+
+// The record's `resume` events.
+std::vector<json> ResumeEvents(const fs::path& record) {
+  std::vector<json> out;
+  std::istringstream lines(ReadAll(record));
+  for (std::string line; std::getline(lines, line);) {
+    const json e = json::parse(line, nullptr, false);
+    if (e.is_object() && e.value("event", "") == "resume") out.push_back(e);
+  }
+  return out;
 }
 
 // Every stored file the game writes parses; the snapshots, if any, hold each card once.
@@ -160,8 +187,12 @@ TEST(KillTest, TheGameKilledAtAnyMomentStartsAgainAndResumesTheSameCards) {
       ExpectStoredFilesParse(data, &flag, &before);
       if (HasFailure()) return;
 
-      // Started again, it stops at the human's next decision.
-      const int code = Reap(Spawn(data, {"--frames", "150", "--seed", seed}, root / "start.log"));
+      // Started again without auto-play; it records the resume, if any, the
+      // moment the snapshot is restored.
+      const fs::path record = root / "start.jsonl";
+      fs::remove(record);
+      const int code =
+          Reap(Spawn(data, {"--frames", "150", "--seed", seed, "--record", record.string()}, root / "start.log"));
       const std::string log = ReadAll(root / "start.log");
       ASSERT_EQ(code, 0) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
       EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
@@ -170,20 +201,20 @@ TEST(KillTest, TheGameKilledAtAnyMomentStartsAgainAndResumesTheSameCards) {
       bool flagAfter = false;
       json after;
       ExpectStoredFilesParse(data, &flagAfter, &after);
-      if (!flag) continue;
-      ++resumed;
-      ASSERT_TRUE(before.is_object() && after.is_object());
-      // The resumed round is the stored one: its newest snapshot, taken again
-      // at the same decision, has every card where it was.
-      const json& was = before["cancelList"].back();
-      const json& now = after["cancelList"].back();
-      if (was["cancelType"] == 4) ++midTrick;
-      EXPECT_TRUE(flagAfter);
-      EXPECT_EQ(CardsOf(now), CardsOf(was));
-      // (The 3-5-8 exchanges of the computer players move cards between hands before the human's turn.)
-      if (now["cancelType"] == was["cancelType"] && was["cancelType"] != 1) {
-        EXPECT_EQ(Places(now), Places(was)) << was.dump() << "\n" << now.dump();
+      const std::vector<json> resumes = ResumeEvents(record);
+      if (!flag) {
+        EXPECT_TRUE(resumes.empty()) << "a lowered flag resumes nothing\n" << resumes.front().dump();
+        continue;
       }
+      ++resumed;
+      ASSERT_TRUE(before.is_object());
+      ASSERT_EQ(resumes.size(), 1u) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+      // The resumed round is the stored one: every card where the newest
+      // snapshot had it, in the hands and on the table.
+      const json& was = before["cancelList"].back();
+      if (was["cancelType"] == 4) ++midTrick;
+      const json restored{{"hands", resumes[0]["hands"]}, {"trick", resumes[0]["trick"]}};
+      EXPECT_EQ(restored, RestoredAs(was)) << "stored " << was.dump() << "\nresumed " << resumes[0].dump();
       if (HasFailure()) return;
     }
   }

@@ -6,6 +6,8 @@
 
 #include "ServicesFixture.h"
 #include "engine/ui/InputInjector.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LanguageService.h"
 #include "framework/tool/DelayManager.h"
 #include "framework/widgets/CanvasSize.h"
 #include "game/core/ActionManager.h"
@@ -130,10 +132,17 @@ TEST_F(AdClientTest, ScoreSheetCloseShowsAnInterstitialWhenTheStrategyAllows) {
 
 // A video played to its end pays: the subscribers hear the reward on the main
 // thread (and save at once), and the game gets its focus back only after that.
-class RewardedVideo : public AdClientTest, public ::testing::WithParamInterface<bool> {};
+// The back key closes the panel as its button shown would. While the panel is
+// up the game is paused; it resumes the frame after the close.
+struct VideoEnd {
+  const char* name;
+  bool watched;
+  bool backKey;
+};
+class RewardedVideo : public AdClientTest, public ::testing::WithParamInterface<VideoEnd> {};
 
 TEST_P(RewardedVideo, PaysThenTheSubscriberSavesThenFocusReturns) {
-  const bool watched = GetParam();
+  const bool watched = GetParam().watched;
   std::vector<std::string> order;
   Start();
   eng().createObject("FocusProbe")->addComponent<FocusProbe>()->order = &order;
@@ -154,12 +163,15 @@ TEST_P(RewardedVideo, PaysThenTheSubscriberSavesThenFocusReturns) {
   Step(2);
   ASSERT_TRUE(overlay().PanelOpen());
   EXPECT_EQ(order, std::vector<std::string>{"focus lost"});
-  if (watched) {
-    RunCountdown();
-    Tap("FullScreenAd/CloseBtn");
-  } else {
-    Tap("FullScreenAd/SkipBtn");
-  }
+  EXPECT_TRUE(eng().paused());
+  if (watched) RunCountdown();
+  if (GetParam().backKey) engine::InputInjector(eng()).key(engine::Key::Back);
+  else Tap(watched ? "FullScreenAd/CloseBtn" : "FullScreenAd/SkipBtn");
+  platform().WaitIdle();
+  EXPECT_FALSE(overlay().PanelOpen());
+  EXPECT_TRUE(eng().paused()) << "resumed only at the next frame";
+  Step(1);
+  EXPECT_FALSE(eng().paused());
   ASSERT_TRUE(StepUntil([&] { return order.back() == "focus regained"; }, 5));
   if (watched) EXPECT_EQ(order, (std::vector<std::string>{"focus lost", "reward", "save", "focus regained"}));
   else EXPECT_EQ(order, (std::vector<std::string>{"focus lost", "focus regained"}));
@@ -171,9 +183,55 @@ TEST_P(RewardedVideo, PaysThenTheSubscriberSavesThenFocusReturns) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "VideoAdsShow"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, RewardedVideo, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "WatchedToTheEnd" : "Skipped";
-});
+INSTANTIATE_TEST_SUITE_P(Ends, RewardedVideo,
+                         ::testing::Values(VideoEnd{"Skipped", false, false}, VideoEnd{"WatchedToTheEnd", true, false},
+                                           VideoEnd{"BackKeyBeforeTheEnd", false, true},
+                                           VideoEnd{"BackKeyAfterTheEnd", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A tap that lands on the ad as it comes up was meant for the game: only once
+// the panel has been up for a moment does a tap on it count as a click.
+TEST_F(AdClientTest, ATapOnTheAdCountsOnlyOnceThePanelHasBeenUpAMoment) {
+  Start();
+  MakeReady();
+  ASSERT_TRUE(ads().DeliverLoad(AdKind::Interstitial, true));
+  TableLinks::adClient().TryShowInterstitalAD();
+  ASSERT_TRUE(StepUntil([&] { return overlay().PanelOpen(); }, 5));
+  Tap("FullScreenAd/AdArea");
+  Step(2);
+  EXPECT_EQ(journal->Count("ads", "inter.onClick"), 0);
+  Step(static_cast<int>(PlatformOverlay::kClickArmSeconds * 60));
+  Tap("FullScreenAd/AdArea");
+  Step(2);
+  EXPECT_EQ(journal->Count("ads", "inter.onClick"), 1);
+  EXPECT_TRUE(overlay().PanelOpen()) << "a click visits the advertiser; the ad stays";
+}
+
+// The panels, forms and banner speak the game's language, and follow a switch.
+TEST_F(AdClientTest, TheStandInsSpeakTheGamesLanguage) {
+  auto text = [&](const std::string& path) { return overlay().Part(path)->getComponent<engine::Text>()->text(); };
+  LanguageService::Instance()->CurrentLanguage(static_cast<int>(LanguageType::TU));
+  Start();
+  MakeReady();
+  ASSERT_TRUE(ads().DeliverLoad(AdKind::Rewarded, true));
+  TableLinks::adClient().TryShowRewardVideo();
+  ASSERT_TRUE(StepUntil([&] { return overlay().PanelOpen(); }, 5));
+  EXPECT_EQ(text("FullScreenAd/Kind"), "Ödüllü video");
+  EXPECT_EQ(text("FullScreenAd/SkipBtn/Label"), "Geç");
+  EXPECT_EQ(text("FullScreenAd/Hint"), "Ödülünü kazanmak için sonuna kadar izle");
+  RunCountdown();
+  EXPECT_EQ(text("FullScreenAd/CloseBtn/Label"), "Kapat");
+  EXPECT_EQ(text("FullScreenAd/Hint"), "Ödül kazanıldı: almak için kapat");
+  overlay().OpenConsentForm(true);
+  EXPECT_EQ(text("ConsentForm/Panel/Title"), "Gizlilik seçenekleri");
+  EXPECT_EQ(text("ConsentForm/Panel/DeclineBtn/Label"), "Onay verme");
+
+  overlay().ShowBanner(true, 2);
+  EXPECT_EQ(text("BannerAd/Label"), "Reklam alanı");
+  LanguageService::Instance()->CurrentLanguage(static_cast<int>(LanguageType::EN));
+  EXPECT_EQ(text("BannerAd/Label"), "Advertisement");
+  EXPECT_EQ(text("ConsentForm/Panel/DeclineBtn/Label"), "Do not consent");
+}
 
 TEST_F(AdClientTest, WithTheLibrarySwitchedOffNothingLoadsOrShows) {
   PlatformConfig config = Manual();

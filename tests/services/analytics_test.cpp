@@ -2,6 +2,7 @@
 // in-memory journal: the value texts of the event vocabulary and the log's
 // echo, the start-up events, the win test and its milestones, events lost
 // before the event service starts, and the app analytics check on its thread.
+#include <climits>
 #include <mutex>
 #include <thread>
 
@@ -209,8 +210,9 @@ TEST_F(WinCountTest, TheWinTestByMode) {
       {GameMode::Spades, 0, 1, 0, 0, false},  {GameMode::Spades, 3, 4, 0, 0, true},
       {GameMode::Part, 0, 1, 0, 1, true},     // no bid: each partner takes a trick
       {GameMode::Part, 0, 2, 0, 0, false},    {GameMode::Part, 3, 1, 2, 4, true},
-      {GameMode::Part, 3, 4, 2, 0, false},    {GameMode::Fixed, 0, 1, 0, -1, false},  // 9 of 8 and 2 of 3
-      {GameMode::Fixed, 0, 1, 0, 0, true},    {static_cast<GameMode>(7), 5, 13, 5, 13, false},
+      {GameMode::Part, 3, 4, 2, 0, false},    {GameMode::Fixed, 13, 1, -3, -1, true},  // 9 of 8 and 2 of 3
+      {GameMode::Fixed, -5, -1, -3, 3, false},  // 4 of 5: an opponent's surplus is no win
+      {static_cast<GameMode>(7), 5, 13, 5, 13, false},
   };
   int count = 0;
   for (const Case& c : cases) {
@@ -249,6 +251,17 @@ TEST_F(WinCountTest, AMilestoneIsSentOnceWhenTheCountReachesIt) {
   counter.InitCount();
   EXPECT_EQ(AdjustLogManger::WinCount(), 0);
   EXPECT_TRUE(eng().prefs().hasKey(AdjustLogManger::winCount_Key)) << "0 written under the key";
+}
+
+// A count at the top of an int stays there.
+TEST_F(WinCountTest, TheCountStopsAtTheTopOfAnInt) {
+  Start();
+  eng().prefs().setInt(AdjustLogManger::winCount_Key, INT_MAX);
+  AdjustLogManger::Link().InitCount();
+  Round(GameMode::Normal, 2, 2, 0, 0);
+  EXPECT_TRUE(AdjustLogManger::TryUpdateWinCount());
+  EXPECT_EQ(AdjustLogManger::WinCount(), INT_MAX);
+  EXPECT_EQ(eng().prefs().getInt(AdjustLogManger::winCount_Key), INT_MAX);
 }
 
 // ---------------------------------------------------------------------------

@@ -190,7 +190,7 @@ void addFigureJobs(std::vector<Job>& jobs) {
   const std::pair<const char*, unsigned> wide[] = {
       {"BidBtn0", 0x2EAD5B}, {"BidBtn1", 0x8D939C}, {"SwapBtn0", 0x8D939C}, {"SwapBtn1", 0x2EAD5B},
       {"ModeBtn0", 0x3B4A63}, {"ModeBtn1", 0xF2A623}, {"BtnGreen", 0x2EAD5B}, {"BtnRed", 0xD9453B},
-      {"BtnBlue", 0x3E7CE0}};
+      {"BtnBlue", 0x3E7CE0}, {"SwitchTrack", 0xD8D8D8}};  // the switch track is light grey, tinted by its state
   for (auto [name, colour] : wide) {
     unsigned k = colour;
     add(jobs, "Buttons", "ButtonSprite", name, 360, 128, [k](Canvas& c, Fonts&) { button(c, Color::hex(k), 40); },

@@ -1,10 +1,9 @@
 // The computer seat: partners by mode, the human's hint for an illegal tap,
-// and applying a play (the model step, then the flight and the suit panels on
-// the real table). Trump is spades throughout.
+// and a played card's flight and suit panels on the real table. Trump is
+// spades throughout.
 #include "AIFixture.h"
 
 #include "engine/core/Object.h"
-#include "game/ai/CardPlay.h"
 #include "game/core/GameConst.h"
 #include "game/core/PlayerCardSuit.h"
 #include "game/table/CardView.h"
@@ -68,62 +67,6 @@ TEST_F(AITest, IllegalTapHintNamesTheRuleBroken) {
     EXPECT_EQ(tips.shown[0].first, c.key) << c.hand << " after " << c.trick;
     EXPECT_EQ(tips.shown[0].second, c.trump) << c.hand << " after " << c.trick;
   }
-}
-
-// Player 2's card after player 1 led the trick (or player 1's own lead).
-TEST_F(AITest, PlayedCardLeavesTheHandAndShowsWhatTheSeatLacks) {
-  const struct {
-    const char* what;
-    int seat;
-    const char* trick;  // led by player 1
-    const char* hand;
-    const char* card;
-    std::vector<CardSuit> absent;  // what the panel hears and the void flags show
-  } cases[] = {
-      {"a lead, whatever the last trick led", 1, "", "c5 h3", "c5", {}},
-      {"following suit", 2, "h5", "h9 c3", "h9", {}},
-      {"a ruff", 2, "h5", "s4 c3", "s4", {CardSuit::Heart}},
-      {"a discard", 2, "h5", "c3 d4", "c3", {CardSuit::Heart, CardSuit::Spade}},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> hands = {"d9", "d10", "d11", "d12"};
-    hands[c.seat] = c.hand;
-    Deal(GameMode::Normal, CardSuit::Spade, 1, hands);
-    Trick(1, c.trick);
-    if (GC().cardsInDropPool.empty()) GC().cardSuitThisTurn = GC().GetSuitOrderIndex(CardSuit::Heart);
-    PlayerInfo* p = Player(c.seat);
-    CardInstance* card = Cards(c.card)[0];
-    GC().cardsInDropPool.push_back(card);
-    GameConst::InitCardSuitInfo();
-
-    const CardPlay::PanelNews news = CardPlay::TakeFromHand(*p, card);
-
-    std::vector<CardSuit> heard;
-    for (int s : news.absentSuits)
-      if (s >= 0) heard.push_back(static_cast<CardSuit>(s));
-    EXPECT_EQ(heard, c.absent) << c.what;
-    for (CardSuit s : kAllSuits) {
-      const bool lacks = std::find(c.absent.begin(), c.absent.end(), s) != c.absent.end();
-      EXPECT_EQ(p->leaveCardSuits[ToInt(s)], !lacks) << c.what << " suit " << ToInt(s);
-    }
-    EXPECT_EQ(std::count(p->cardsInHand.begin(), p->cardsInHand.end(), card), 0) << c.what;
-    EXPECT_EQ(p->handCardInfoDic.find(card->cardSuit), nullptr) << c.what;
-    EXPECT_EQ(p->dropCardThisTurn, card);
-    EXPECT_TRUE(p->hasBeenDropCard);
-    EXPECT_EQ(GameConst::dropCardCountList[ToInt(card->cardSuit)], 1);
-    EXPECT_FALSE(news.lastCard) << c.what;
-    EXPECT_EQ(GC().hasDropTrump, card->cardSuit == CardSuit::Spade) << c.what;
-  }
-}
-
-TEST_F(AITest, LastCardOfTheHandMakesEverySuitAbsent) {
-  Deal(GameMode::Normal, CardSuit::Spade, 1, {"d9", "d10", "s4", "d12"});
-  Trick(1, "h5");
-  CardInstance* card = Cards("s4")[0];
-  GC().cardsInDropPool.push_back(card);
-  GC().hasDropTrump = true;
-  EXPECT_TRUE(CardPlay::TakeFromHand(*Player(2), card).lastCard);
-  EXPECT_TRUE(GC().hasDropTrump);
 }
 
 // ---------------------------------------------------------------------------

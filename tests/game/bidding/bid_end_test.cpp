@@ -149,12 +149,15 @@ TEST_F(BidEnd, FixedKeepsTheFirstMoversEstimateBesideHisTarget) {
 }
 
 // The declarer's partner lays his hand open: the top or a side hand face up on
-// its open slots, or, with the partner declaring, only the human's panel leaves.
+// its open slots, or, with the partner declaring, the human's own hand; the
+// partner's seat stays in sight where it was, beside his open hand.
 TEST_F(BidEnd, InPartThePartnersHandLiesOpen) {
   for (int declarer : {0, 1, 2}) {
     SCOPED_TRACE(declarer);
     guide.tips.clear();
     Deal(GameMode::Part, declarer);
+    engine::Vec2 home[4];
+    for (int seat = 0; seat < 4; ++seat) home[seat] = W("Player" + std::to_string(seat) + "#")->rectTransform()->anchoredPosition();
     Script(declarer, {Bid(8)});
     ASSERT_TRUE(RunBidding());
     ASSERT_TRUE(RunToPlay());
@@ -162,8 +165,9 @@ TEST_F(BidEnd, InPartThePartnersHandLiesOpen) {
     const int partnerId = (declarer + 2) % 4;
     PlayerInfo* partner = Player(partnerId);
     auto* panel = W("Player" + std::to_string(partnerId) + "#")->MyCanvasGroup();
-    EXPECT_EQ(panel->alpha(), 0.f);
-    EXPECT_FALSE(panel->blocksRaycasts());
+    EXPECT_EQ(panel->alpha(), 1.f);
+    EXPECT_TRUE(panel->blocksRaycasts());
+    EXPECT_EQ(W("Player" + std::to_string(partnerId) + "#")->rectTransform()->anchoredPosition(), home[partnerId]);
     if (partnerId != 0) {
       auto* pos = CardPosManager::GetInstance();
       const auto slots = partnerId == 2 ? pos->CardsHorizontal_Open(partner) : pos->CardsVertical_Open(partner);

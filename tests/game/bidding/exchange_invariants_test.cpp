@@ -41,9 +41,7 @@ class ExchangeInvariants : public ExchangeTest {
     GameConst::InitCardSuitInfo();
     GameController::defaultSuitOrder = GameDefine::spadeTrumpDefaultSuitOrder;
     CardList::GameReady();
-    auto* cards = CardController::GetInstance();
-    cards->GiveCardsEachPlayer();
-    cards->GiveCardsOrderInHandRight();
+    CardController::GetInstance()->DealHands();
     ais.clear();
     for (PlayerInfo* p : PlayerController::GetInstance()->playerInfos) {
       ais.push_back(std::make_unique<SimpleAI>(p));

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/tool/DelayManager.h"
+#include "game/core/CardPlay.h"
 #include "game/core/GameCardInfo.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameFSM.h"
@@ -106,17 +107,6 @@ struct Arena {
     return best.first;
   }
 
-  void TakeFromHand(PlayerInfo* p, CardInstance* card) {
-    auto* gc = GameController::GetInstance();
-    gc->cardsInDropPool.push_back(card);
-    p->dropCardThisTurn = card;
-    for (auto& slot : p->cardsInHand)
-      if (slot == card) slot = nullptr;
-    p->UpdateLeaveCardSuits(card);
-    p->RemoveCardFromHand(card);
-    p->hasBeenDropCard = true;
-    GameConst::dropCardCountList[ToInt(card->cardSuit)] += 1;
-  }
 };
 
 Arena* gArena = nullptr;
@@ -158,9 +148,8 @@ struct ArenaAI : ISimpleAI {
   }
   void DropSelectCard(CardInstance* card) override {
     gArena->OnPlay(p, card);
-    gArena->TakeFromHand(p, card);
+    CardPlay::TakeFromHand(*p, card);
     Fly(card);
-    if (card->cardSuit == GC().trumpSuit()) GC().hasDropTrump = true;
   }
 };
 
@@ -191,13 +180,9 @@ struct ArenaTable : IGameModule {
     auto& gc = GC();
     PlayerInfo* p = Player(0);
     gArena->OnPlay(p, card);
-    gArena->TakeFromHand(p, card);
+    CardPlay::TakeFromHand(*p, card);
     Fly(card);
-    if (card->cardSuit == gc.trumpSuit()) {
-      gc.trumpBroken = true;
-      gc.hasDropTrump = true;
-    }
-    if (gc.cardsInDropPool.size() == 1) gc.cardSuitThisTurn = gc.GetSuitOrderIndex(card->cardSuit);
+    if (card->cardSuit == gc.trumpSuit()) gc.trumpBroken = true;
     gc.nowMovePlayerIndex = (gc.nowMovePlayerIndex + 1) % gc.PlayerCount();
   }
 };

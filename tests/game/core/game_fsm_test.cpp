@@ -278,8 +278,15 @@ TEST_F(FlowTest, ADealRunsInOrderAndKillsWhatWasPending) {
 }
 
 TEST_F(FlowTest, AResumedRoundIsRestoredInsteadOfDealt) {
-  // The round's first snapshot, as the human's bid dialog writes it.
+  // The round's first snapshot, as the human's bid dialog writes it over a dealt round.
   Seat(GameConst::gameMode);
+  ASSERT_EQ(GC().PlayerCount(), 4);
+  const char* suits = "shcd";
+  for (int p = 0; p < 4; ++p) {
+    std::string hand;
+    for (int number = 14; number >= 2; --number) hand += std::string(hand.empty() ? "" : " ") + suits[p] + std::to_string(number);
+    GiveHand(p, hand);
+  }
   CancelInit bid;
   bid.cancelType = CancelType::CallBid;
   bid.SetPro();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
 #include "game/core/FinishGameManger.h"
+#include "game/core/GameConst.h"
 #include "game/core/GameData.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameLinks.h"
@@ -56,6 +57,21 @@ TEST_F(HistoryTest, TwoSpadesRoundsAreStoredCompactInFieldOrder) {
   RoundInfoList::GetInstance()->SaveRoundInfo();
   EXPECT_EQ(Read(File()), kTwoSpadesRounds);
   EXPECT_FALSE(fs::exists(dir / "RoundInfo.json.tmp"));
+}
+
+// The longest match a settings file may ask for, every seat bidding 13 and
+// taking nothing each round: its whole history still fits the file and reads back.
+TEST_F(HistoryTest, TheLongestMatchsHistoryFitsItsFile) {
+  for (int r = 0; r < GameConst::kMaxRoundNum; ++r) Score(GameMode::Spades, {13, 13, 13, 13}, {0, 0, 0, 0}, 0);
+  auto& history = *RoundInfoList::GetInstance();
+  history.SaveRoundInfo();
+  EXPECT_LE(fs::file_size(File()), RoundInfoList::kFileLimit);
+  history.SeachRoundInfos.clear();
+  engine::Log::Capture log;
+  history.LoadRoundInfo();
+  EXPECT_EQ(FinishGameManger::roundId, GameConst::kMaxRoundNum);
+  EXPECT_EQ(GameController::GetInstance()->aTeamLastPoints, -130 * GameConst::kMaxRoundNum);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(HistoryTest, AThreePlayerRecordLeavesTheFourthSeatAtZero) {
@@ -174,9 +190,10 @@ TEST(RoundGoal, EachModeJudgesTheHumanSide) {
       {"Part team bid short", GameMode::Part, 8, 2, 0, 5, false},
       {"Part defenders each with a trick", GameMode::Part, 0, 1, 0, 1, true},
       {"Part defenders, one without", GameMode::Part, 0, 4, 0, 0, false},
-      // Fixed adds the human's balance to player 2's, as the statistics always have.
-      {"Fixed: own shortfall covered by player 2", GameMode::Fixed, -8, -1, -3, 2, true},
-      {"Fixed: own surplus eaten by player 2", GameMode::Fixed, -8, 2, -3, -2, false},
+      // Fixed: the human's own balance; player 2 is an opponent there.
+      {"Fixed: own target just made", GameMode::Fixed, -8, 0, -3, -2, true},
+      {"Fixed: own target made, player 2 short", GameMode::Fixed, -5, 1, -3, -1, true},
+      {"Fixed: own shortfall, player 2 over", GameMode::Fixed, -3, -1, -8, 3, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RoundManager::IsGoalAchieved(c.mode, c.bid, c.tricks, c.partnerBid, c.partnerTricks), c.made) << c.what;

@@ -126,11 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"indexes clamped", {"P", "3", "M", "False", "True", "False", "7", "2", "-3", "False"},
                  GameMode::Part, 3, AiTpye::Mediate, false, true, false, 2, 1, 0, false, false},
         LoadCase{"unknown letters keep the current values", {"X", "1", "Q", "False", "True", "False", "0", "0", "0", "False"},
-                 GameMode::Normal, 1, AiTpye::Junior, false, true, false, 0, 0, 0, false, false},
-        // Only the lengths the dialogs offer; anything else would be a match the player never chose.
+                 GameMode::Normal, 1, AiTpye::Junior, false, true, false, 0, 0, 0, false, true},
+        LoadCase{"a small letter, a digit", {"s", "3", "2", "False", "True", "False", "0", "0", "0", "False"},
+                 GameMode::Normal, 3, AiTpye::Junior, false, true, false, 0, 0, 0, false, true},
+        LoadCase{"no letter, bytes that are not UTF-8", {"", "3", "\xff\xfe", "True", "True", "False", "0", "0", "0", "False"},
+                 GameMode::Normal, 3, AiTpye::Junior, true, true, false, 0, 0, 0, false, true},
+        // A length the dialogs do not offer plays as stored; one no match can run with reads as five.
+        LoadCase{"four rounds used unchanged", {"S", "4", "J", "False", "True", "False", "1", "0", "0", "False"},
+                 GameMode::Spades, 4, AiTpye::Junior, false, true, false, 1, 0, 0, false, false},
+        LoadCase{"the longest match", {"S", "99", "J", "False", "True", "False", "1", "0", "0", "False"},
+                 GameMode::Spades, 99, AiTpye::Junior, false, true, false, 1, 0, 0, false, false},
         LoadCase{"no rounds read as five", {"S", "0", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
-        LoadCase{"an even length read as five", {"S", "4", "J", "False", "True", "False", "1", "0", "0", "False"},
+        LoadCase{"a hundred rounds read as five", {"S", "100", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
         LoadCase{"the largest int read as five", {"S", "2147483647", "J", "False", "True", "False", "1", "0", "0", "False"},
                  GameMode::Spades, 5, AiTpye::Junior, false, true, false, 1, 0, 0, false, true},
@@ -220,10 +228,20 @@ TEST_F(SettingsTest, FlagsAreWrittenThroughUnderTheirKeys) {
   EXPECT_EQ(GameData::curVersionLoginKey, "curVersionLogin_Key_0");
   EXPECT_EQ(GameData::FormatKey("TipGuide_Key_{0}_0"), "TipGuide_Key_0_0");
 
-  GameData::isPlayingLastGame(true);
-  EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 0);
-  GameData::isPlayingLastGame(false);
-  EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 1);
+  // Raised, the flag is stored once the round's snapshots are, whichever
+  // comes first: until then a start would find the snapshots of the round before.
+  for (bool snapshotsFirst : {false, true}) {
+    GameData::RoundSnapshotsStored(false);
+    GameData::isPlayingLastGame(false);
+    if (snapshotsFirst) GameData::RoundSnapshotsStored(true);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 1);
+    GameData::isPlayingLastGame(true);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), snapshotsFirst ? 0 : 1);
+    GameData::RoundSnapshotsStored(true);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 0);
+    GameData::isPlayingLastGame(false);
+    EXPECT_EQ(prefs.getInt("IsThisTurnOver_Key_0", -1), 1);
+  }
 
   GameData::todayRoundCount(4);
   EXPECT_EQ(prefs.getInt("todayRoundCount_Key_0"), 4);

@@ -5,6 +5,7 @@
 #include "CoreFixture.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Culture.h"
+#include "engine/locale/DeviceLocale.h"
 #include "framework/bookkeeping/PlayPrefConstant.h"
 #include "game/core/GameData.h"
 #include "game/core/LobbyModule.h"
@@ -53,12 +54,41 @@ TEST_F(StartupTest, LoginDatesAndTheDaysRoundCount) {
       const bool reset = !c.lastLogin || c.dateErrors;
       EXPECT_EQ(prefs.getString(PlayPrefConstant::FirstLoginTime), reset ? "03/15/2026" : "01/02/2025");
       EXPECT_EQ(GameData::isFirstIn, !c.lastLogin);
-      // Every install runs with the invariant culture and is remembered as such.
-      EXPECT_EQ(&engine::Culture::current(), &engine::Culture::invariant());
-      EXPECT_EQ(prefs.getInt(GameData::isInvariantCultureUser_Key, 0), 1);
     }
     EXPECT_EQ(log.count(engine::LogLevel::Error, "DateTime Format Error!"), c.dateErrors);
     engine::Log::setConsole(true);
+  }
+}
+
+// A first start switches the invariant culture on and remembers it; a player
+// who has the key keeps it, one from before the key keeps the device's. The
+// login dates keep their one form either way.
+TEST_F(StartupTest, TheInvariantCultureIsForNewPlayersAndThoseWhoHaveItsKey) {
+  struct Case {
+    const char* what;
+    bool existing, hasKey;
+    bool invariant;
+  };
+  struct TurkishDevice {
+    TurkishDevice() { engine::DeviceLocale::setLanguageOverride("tr"); }
+    ~TurkishDevice() { engine::DeviceLocale::setLanguageOverride(""); }
+  } device;
+  for (const Case& c : {Case{"a first start", false, false, true}, Case{"a player with the key", true, true, true},
+                        Case{"a player without the key", true, false, false}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir);
+    engine::Engine eng(InDir(dir));
+    eng.time().setClock(&Now);
+    auto& prefs = eng.prefs();
+    if (c.existing) {
+      prefs.setInt(PlayPrefConstant::IsNewPlayer, 1);
+      prefs.setString(PlayPrefConstant::LastLoginTime, "03/14/2026");
+    }
+    if (c.hasKey) prefs.setInt(GameData::isInvariantCultureUser_Key, 1);
+    LobbyModule::GameInit();
+    EXPECT_EQ(&engine::Culture::current(), c.invariant ? &engine::Culture::invariant() : &engine::Culture::trTR());
+    EXPECT_EQ(prefs.hasKey(GameData::isInvariantCultureUser_Key), c.invariant);
+    EXPECT_EQ(prefs.getString(PlayPrefConstant::LastLoginTime), "03/15/2026");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/tool/CoroutineHandler.h"
 #include "framework/tool/DelayManager.h"
+#include "game/core/CardPlay.h"
 #include "game/core/GameData.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameLinks.h"
@@ -18,8 +19,8 @@ using KorvaneFrame::Tool::Extend::CoroutineEx;
 
 namespace {
 
-// Plays the first legal card and only takes it out of the hand; the landing
-// (isAIOverDrop) is the test's to raise.
+// Plays the first legal card through the game's card play, without a flight;
+// the landing (isAIOverDrop) is the test's to raise.
 struct CountingAI : ISimpleAI {
   PlayerInfo* p = nullptr;
   int played = 0;
@@ -31,10 +32,7 @@ struct CountingAI : ISimpleAI {
   }
   void DropSelectCard(CardInstance* c) override {
     ++played;
-    GC().cardsInDropPool.push_back(c);
-    for (auto& slot : p->cardsInHand)
-      if (slot == c) slot = nullptr;
-    p->RemoveCardFromHand(c);
+    CardPlay::TakeFromHand(*p, c);
   }
   std::shared_ptr<KorvaneFrame::Tool::Extend::CoroutineHandler> swapCardCor() override { return swap; }
 };

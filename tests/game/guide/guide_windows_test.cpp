@@ -165,6 +165,46 @@ TEST_F(GuideTest, AStepWindowStopsTheGameAndAdvancesOnceHoweverItIsClosed) {
   }
 }
 
+// The trump-broken banner in the human's turn hands its step to the window
+// once: a later tap that the window does not take (the skip button above it)
+// opens no second copy, so the back key closes the skip question on top and
+// one tap on the window then leaves nothing on the view stack.
+TEST_F(GuideTest, TheTrumpBrokenBannerOpensItsStepWindowOnce) {
+  ui().LoadModule("SkipBtnModule", KorvaneFrame::UI::CanvasType::OtherCanvas);
+  GuideManager::playGuideStepIndex = 9;
+  Seat(GameMode::Normal);
+  table->isCanChangeMode = true;  // the bidding is over: the skip button asks its question
+  Player(0)->trumpSuit = CardSuit::Heart;
+  GC().trumpPlayerIndex = 0;
+  GC().trumpBroken = true;
+  flow->isPlayerTurn = true;
+  table->CheckTrumpBroken();
+  ASSERT_NE(table->object()->find("SBroke"), nullptr);
+  TapAt(Centre());
+  ASSERT_TRUE(StepUntil([this] { return Window("PlayGuide_TrumpBroken") != nullptr; }, 120));
+  auto* window = ui().FindModule("PlayGuide_TrumpBroken");
+  auto entries = [window] {
+    auto& stack = UIViewController::Instance()->currentPresendingViewStack;
+    return std::count(stack.begin(), stack.end(), window);
+  };
+  EXPECT_EQ(entries(), 1);
+
+  engine::InputInjector(eng()).tap(ui().FindModule("SkipBtnModule")->object()->find("SkipBtn"));
+  ASSERT_TRUE(StepUntil([this] { return Window("SkipGuideModule") != nullptr; }, 120));
+  EXPECT_EQ(entries(), 1);
+  BackKey();
+  ASSERT_TRUE(StepUntil([this] { return !Shown("SkipGuideModule"); }, 120));
+  EXPECT_TRUE(Shown("PlayGuide_TrumpBroken")) << "the back key closed the question on top";
+  EXPECT_EQ(GuideManager::playGuideStepIndex, 9);
+
+  Seconds(0.5f);
+  TapAt(Centre());
+  EXPECT_EQ(GuideManager::playGuideStepIndex, 10);
+  Seconds(0.5f);
+  EXPECT_EQ(entries(), 0);
+  EXPECT_FALSE(Shown("PlayGuide_TrumpBroken"));
+}
+
 // A replay opens each step window again: one pointer loop, and one step per touch.
 TEST_F(GuideTest, ASecondOpeningRunsOneLoopAndOneTouchStillAdvancesOnce) {
   GuideManager::playGuideStepIndex = 4;

@@ -8,6 +8,7 @@
 
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LanguageService.h"
 #include "framework/tool/SystemDefine.h"
 #include "game/guide/GuideComponents.h"
 #include "game/guide/TipsManager.h"
@@ -159,6 +160,23 @@ TEST_F(TipsTest, AToastUnderASwitchedOffDialogStillOpensTheGate) {
     DropToasts();
     eng().destroy(dialog);
   }
+}
+
+// A toast still rising when the player switches the language in the settings
+// (whose opening froze it) would show its old words over the new ones: it goes.
+TEST_F(TipsTest, ALanguageSwitchTakesTheToastOnScreenAway) {
+  auto* language = LanguageService::Instance();
+  language->CurrentLanguage(static_cast<int>(LanguageType::TU));
+  tips->ShowNormalTips(2.5f, "BidTips", "", true);
+  eng().step();
+  ASSERT_EQ(Toasts().size(), 1u);
+  language->CurrentLanguage(static_cast<int>(LanguageType::EN));
+  eng().step();
+  EXPECT_TRUE(Toasts().empty());
+  EXPECT_FALSE(table->isAttentSuit);
+  tips->ShowNormalTips(2.5f, "BidTips", "", true);
+  eng().step();
+  EXPECT_EQ(ToastText(), "Tap a number to bid, or tap Pass.");
 }
 
 TEST_F(TipsTest, PlayingACardCutsTheToastShort) {

@@ -41,6 +41,7 @@
 #include "framework/ui/UIViewController.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/widgets/CanvasSize.h"
+#include "framework/widgets/ChildScroll.h"
 #include "framework/widgets/WidgetComponents.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameConstThisGame.h"
@@ -258,6 +259,90 @@ TEST_F(SettingDialogs, SwitchesTakeEffectAtOnce) {
       EXPECT_EQ(plays[0].volume, 1.f);
     }
   }
+}
+
+// Every switch flips once for a tap on its knob, its middle or either half of
+// its track, and a drag of the knob to the other end flips it once too; after
+// each the knob sits at the right, on the lit track, exactly when the setting
+// is on (Quick for the speed, Turkish for the language, whose track keeps one colour).
+TEST_F(SettingDialogs, ATapAnywhereOnASwitchFlipsItOnceAndItsKnobShowsTheSetting) {
+  auto* setting = Open<SettingModule>("SettingBtn#", "SettingModule");
+  ASSERT_NE(setting, nullptr);
+  const struct {
+    engine::Slider* SettingModule::*slider;
+    std::function<bool()> on;
+    bool lit;
+  } switches[] = {
+      {&SettingModule::speedSlider, [] { return GameConst::quickGame; }, true},
+      {&SettingModule::soundSlider, [] { return GameConst::soundsOpen; }, true},
+      {&SettingModule::showSuitSlider, [] { return GameConst::showSuit; }, true},
+      {&SettingModule::languageSlider, [] { return LanguageService::Instance()->CurrentLanguage() == 1; }, false},
+  };
+  std::optional<engine::Color> litOn, litOff;
+  for (const auto& sw : switches) {
+    engine::Slider* slider = setting->*sw.slider;
+    SCOPED_TRACE(slider->object()->name());
+    engine::Vec3 c[4];
+    engine::RectTransform::of(slider->object())->getWorldCorners(c);
+    const float left = c[0].x, width = c[2].x - c[0].x, y = (c[0].y + c[1].y) / 2.f;
+    engine::Object* knob = slider->handleRect()->object();
+    auto knobRight = [&] { return engine::InputInjector::pointOf(knob).x > left + width / 2.f; };
+    auto check = [&](const char* how) {
+      SCOPED_TRACE(how);
+      EXPECT_EQ(knobRight(), sw.on());
+      const engine::Color track = slider->targetGraphic()->color();
+      if (!sw.lit) return;
+      std::optional<engine::Color>& expected = sw.on() ? litOn : litOff;
+      if (!expected) expected = track;
+      EXPECT_EQ(track, *expected) << "every on/off switch looks the same in the same state";
+    };
+    check("as opened");
+    const struct {
+      const char* name;
+      std::function<engine::Vec2()> at;
+    } spots[] = {
+        {"knob", [&] { return engine::InputInjector::pointOf(knob); }},
+        {"middle", [&] { return engine::Vec2{left + 0.5f * width, y}; }},
+        {"left half", [&] { return engine::Vec2{left + 0.2f * width, y}; }},
+        {"right half", [&] { return engine::Vec2{left + 0.8f * width, y}; }},
+        {"knob again", [&] { return engine::InputInjector::pointOf(knob); }},
+    };
+    for (const auto& spot : spots) {
+      const bool before = sw.on();
+      analytics.events.clear();
+      engine::InputInjector(eng()).tap(spot.at());
+      EXPECT_EQ(sw.on(), !before) << spot.name;
+      EXPECT_EQ(analytics.events.size(), 1u) << spot.name << ": one change, one event";
+      check(spot.name);
+    }
+    const bool before = sw.on();
+    analytics.events.clear();
+    const engine::Vec2 from = engine::InputInjector::pointOf(knob);
+    engine::InputInjector(eng()).drag(from, {knobRight() ? left + 0.1f * width : left + 0.9f * width, y}, 6);
+    EXPECT_EQ(sw.on(), !before) << "dragged to the other end";
+    EXPECT_EQ(analytics.events.size(), 1u);
+    check("drag");
+  }
+  ASSERT_TRUE(litOn && litOff);
+  EXPECT_NE(*litOn, *litOff);
+}
+
+// The list of settings opens at its top every time, whatever the last opening left.
+TEST_F(SettingDialogs, ReopensAtTheTopOfItsList) {
+  auto* setting = Open<SettingModule>("SettingBtn#", "SettingModule");
+  ASSERT_NE(setting, nullptr);
+  auto* list = setting->object()->getComponentInChildren<ChildScroll>();
+  ASSERT_NE(list, nullptr);
+  const engine::Vec2 at = engine::InputInjector::pointOf(list->object());
+  engine::InputInjector(eng()).drag(at, {at.x, at.y + 300.f}, 10);
+  Seconds(0.5f);
+  ASSERT_GT(list->content()->anchoredPosition().y, 100.f) << "scrolled down";
+  Tap("DoneBtn");
+  Seconds(0.45f);
+  Open<SettingModule>("SettingBtn#", "SettingModule");
+  EXPECT_NEAR(list->content()->anchoredPosition().y, 0.f, 0.5f);
+  Seconds(0.5f);
+  EXPECT_NEAR(list->content()->anchoredPosition().y, 0.f, 0.5f) << "and stays there";
 }
 
 TEST_F(SettingDialogs, LanguageSwitchRelabelsTheDialogAndTheTable) {

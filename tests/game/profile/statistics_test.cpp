@@ -91,13 +91,13 @@ TEST_F(StatsTest, AFirstStartWritesFiveFilesOfZeros) {
 
 TEST_F(StatsTest, FilesAreReadByPositionWithABomLineBreaksAndACommaDecimal) {
   Write(dir / "PartData.xml",
-        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PartData>\r\n\t<a>LWWLWLW</a>\r\n\t<b> 12 </b><c>7</c>\r\n"
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PartData>\r\n\t<a> WLWLW\r\n</a>\r\n\t<b> 12 </b><c>7</c>\r\n"
         "<d>40</d><e>22</e><f>9</f><g>-13</g><h>2,5</h><i>3</i><j>4</j><k>1</k>\r\n</PartData>\r\n");
   Write(dir / "SpadeData.xml",
         "<SpadeData><x>W</x><x>3</x><x>2</x><x>30</x><x>12</x><x>-40</x><x>-1.25</x><x>1</x><x>2</x><x>0</x></SpadeData>");
   stats().LoadData();
   const AchievementBlock& p = Of(GameMode::Part);
-  EXPECT_EQ(Results(p), "WLWLW") << "the newest five";
+  EXPECT_EQ(Results(p), "WLWLW");
   EXPECT_EQ((std::array{p.GamePlay, p.GameWon, p.RoundPlay, p.RoundWon, p.BidNum, p.HighestRoundScore}),
             (std::array{12, 7, 40, 22, 9, -13}));
   EXPECT_FLOAT_EQ(p.AverageRoundScore, 2.5f);
@@ -191,6 +191,20 @@ TEST_F(StatsTest, ADamagedFileKeepsWhatIsHeldAndTheStartGoesOn) {
     EXPECT_EQ(Of(GameMode::Normal), held) << c.what;
   }
 
+  // The results are only what the game writes: up to five, W or L.
+  for (const char* results : {"XYZ12", "W\xF0\x9F\x99\x82", "WLWLWLWLWL", "w"}) {
+    std::string text = valid;
+    text.replace(text.find("<nLastFiveGamesX>"), 17, std::string("<nLastFiveGamesX>") + results);
+    Write(dir / "NormalData.xml", text);
+    fs::remove(dir / "NormalData.xml.bad");
+    Of(GameMode::Normal).LastFiveGames = {u'W', u'L'};
+    engine::Log::Capture log;
+    stats().NormalRead();
+    EXPECT_EQ(Results(Of(GameMode::Normal)), "WL") << results;
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "nLastFiveGamesX is not up to five results W or L"), 1) << results;
+    EXPECT_EQ(Read(dir / "NormalData.xml.bad"), text) << results;
+  }
+
   // What cannot be read at all is moved aside, whatever stands at the path.
   fs::remove(dir / "NormalData.xml");
   fs::create_directories(dir / "NormalData.xml" / "inside");
@@ -241,12 +255,13 @@ TEST_F(StatsTest, EachRoundCountsInTheRunningModesRecord) {
     int highest;
     float average;
   };
-  // Normal: -13 is the highest of a first round, -20 does not beat it; averages of 10, 0 and 5 in
-  // Fixed, whose count runs from minus the target (8 there): the last round took all sixteen.
+  // Normal: -13 is the highest of a first round, -20 does not beat it. Fixed, whose count runs from
+  // minus the target: the human takes all sixteen as the third player (target 3) and as the first
+  // mover (target 8), whose bid holds his trump estimate by the round's end.
   const Round rounds[] = {
       {GameMode::Normal, -13, 0, false, 5, 0, -13, -13.f},       {GameMode::Normal, -20, 1, false, 0, 2, -13, -16.5f},
-      {GameMode::Normal, 13, 0, true, 5, 13, 13, -6.6666665f},   {GameMode::Fixed, 10, 0, true, -8, 6, 10, 10.f},
-      {GameMode::Fixed, 0, 0, false, -8, 0, 10, 5.f},            {GameMode::Fixed, 5, 0, true, -8, 8, 10, 5.f},
+      {GameMode::Normal, 13, 0, true, 5, 13, 13, -6.6666665f},   {GameMode::Fixed, 6, 0, true, 12, 6, 6, 6.f},
+      {GameMode::Fixed, 13, 1, true, -3, 13, 13, 9.5f},          {GameMode::Fixed, 8, 0, true, 13, 8, 13, 9.f},
   };
   for (const Round& r : rounds) {
     Seat(r.mode);
@@ -262,11 +277,11 @@ TEST_F(StatsTest, EachRoundCountsInTheRunningModesRecord) {
   const AchievementBlock& n = Of(GameMode::Normal);
   EXPECT_EQ((std::array{n.RoundPlay, n.RoundWon, n.BidNum, n.GetAllTricks}), (std::array{3, 1, 2, 1}));
   const AchievementBlock& f = Of(GameMode::Fixed);
-  EXPECT_EQ((std::array{f.RoundPlay, f.RoundWon, f.BidNum, f.GetAllTricks}), (std::array{3, 2, 0, 1}))
+  EXPECT_EQ((std::array{f.RoundPlay, f.RoundWon, f.BidNum, f.GetAllTricks}), (std::array{3, 3, 0, 2}))
       << "Fixed keeps no bid count; all sixteen tricks taken are a shut-out";
   EXPECT_EQ(wins.logged, 6);
   EXPECT_EQ(stats().GetAllRoundCount(), 6);
-  EXPECT_EQ(stats().GetAllRoundWon(), 3);
+  EXPECT_EQ(stats().GetAllRoundWon(), 4);
 
   // Part: the declaring team's tricks together; the defenders' never count.
   Seat(GameMode::Part);

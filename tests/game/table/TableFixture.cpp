@@ -63,12 +63,7 @@ void TableTest::DealCards(GameMode mode, bool shuffled) {
   CardList::GameReady();
   CardList::CardSizeInit();  // every card back in the deck, face down
   if (!shuffled) CardList::newCardList = CardList::InitialCardList;
-  auto* cards = CardController::GetInstance();
-  cards->GiveCardsEachPlayer();
-  if (GameConst::isLeftHandModel)
-    cards->GiveCardsOrderInHandLeft();
-  else
-    cards->GiveCardsOrderInHandRight();
+  CardController::GetInstance()->DealHands();
   // The deal's steps and the kitty row (1.3 s of game time), stopped before the
   // bidding it hands over to 1.2 s after the last card: the bidding is this helper's own.
   eng().setBackend(nullptr);

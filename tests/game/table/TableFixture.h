@@ -9,26 +9,14 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/backend/SdlBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/locale/DeviceLocale.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/GameScene.h"
-#include "framework/assets/SpriteManger.h"
-#include "framework/localization/LanguageService.h"
 #include "framework/tool/SystemDefine.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
 #include "framework/ui/UIWidget.h"
 #include "framework/widgets/CanvasSize.h"
-#include "framework/widgets/WidgetComponents.h"
 #include "game/core/CardList.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/GameConst.h"
@@ -41,6 +29,7 @@
 #include "game/table/CardController.h"
 #include "game/table/GameModule.h"
 #include "game/table/TableComponents.h"
+#include "support/HeadlessScene.h"
 
 namespace tabletest {
 using namespace Korvane::Quelt;
@@ -49,40 +38,21 @@ inline std::filesystem::path artifact(const std::string& name) {
   return std::filesystem::path(QUELT_TEST_ARTIFACTS) / name;
 }
 
-class TableTest : public ::testing::Test {
+class TableTest : public ::testing::Test, protected headless::HeadlessScene {
  protected:
   // Drawn at the screen size when render is set.
   explicit TableTest(bool render = false, int width = 540, int height = 960)
       : render_(render), width_(width), height_(height) {}
 
   void SetUp() override {
-    engine::Log::setConsole(false);
-    engine::DeviceLocale::setLanguageOverride("en");
-    engine::EngineConfig config;
-    config.width = width_;
-    config.height = height_;
-    config.dataDir = dataDir_;
-    engine_.emplace(config);
-    if (render_) {
-      std::string why;
-      backend_ = engine::SdlBackend::createHeadless(width_, height_, &why);
-      ASSERT_TRUE(backend_) << why;
-      engine_->setBackend(backend_.get());
-    }
-    audio_ = std::make_shared<engine::NullAudioDevice>();
-    engine::Audio::setDevice(audio_);
-    KorvaneFrame::UI::FrameworkComponents::Register();
-    KorvaneFrame::UI::WidgetComponents::Register();
-    TableComponents::Register();
-    GameScene::Build(*engine_);
-    // The game canvas measures itself on its first frame.
-    engine::Object* canvas = KorvaneFrame::Tool::SystemDefine::gameCanvas();
-    ASSERT_NE(canvas, nullptr);
-    canvas->addComponent<CanvasSize>()->setBgRect(engine::RectTransform::of(canvas));
-    eng().stepFrames(2);
-    LanguageService::Instance();
-    SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
-    SpriteManger::Init();
+    headless::SceneOptions options;
+    options.registerTypes = &TableComponents::Register;
+    options.width = width_;
+    options.height = height_;
+    options.render = render_;
+    options.dataDir = dataDir_;
+    std::string why;
+    ASSERT_TRUE(Open(options, &why)) << why;
     GameConstThisGame::gameMode = GameMode::Normal;
     if (!loadTable_) return;
     ui().LoadModule("GameModule", KorvaneFrame::UI::CanvasType::GameCanvas);
@@ -94,18 +64,12 @@ class TableTest : public ::testing::Test {
   void TearDown() override {
     GameFSM::instance = nullptr;
     fsm.reset();
-    SpriteManger::SetCardStyleProvider(nullptr, nullptr);
     GameConst::Reset();
     GameConstThisGame::Reset();
     GameController::defaultSuitOrder = GameDefine::spadeTrumpDefaultSuitOrder;
-    if (engine_) engine_->setBackend(nullptr);
-    engine_.reset();
-    backend_.reset();
-    engine::DeviceLocale::setLanguageOverride("");
-    engine::Log::setConsole(true);
+    Close();
   }
 
-  engine::Engine& eng() { return *engine_; }
   KorvaneFrame::UI::UIManager& ui() { return *KorvaneFrame::UI::UIManager::GetInstance(); }
   KorvaneFrame::UI::UIWidget* W(const std::string& name) { return table->FindWidget(name); }
   std::string TextOf(const std::string& name);
@@ -160,9 +124,6 @@ class TableTest : public ::testing::Test {
   std::filesystem::path dataDir_;
   bool render_ = false;
   int width_, height_;
-  std::optional<engine::Engine> engine_;
-  std::unique_ptr<engine::SdlBackend> backend_;
-  std::shared_ptr<engine::NullAudioDevice> audio_;
 };
 
 }  // namespace tabletest

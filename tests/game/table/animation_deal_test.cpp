@@ -22,9 +22,7 @@ struct DealTest : AnimationTest {
     CardList::GameReady();
     CardList::CardSizeInit();
     CardList::newCardList = CardList::InitialCardList;
-    auto* cards = CardController::GetInstance();
-    cards->GiveCardsEachPlayer();
-    cards->GiveCardsOrderInHandRight();
+    CardController::GetInstance()->DealHands();
     GC().firstMovePlayerIndex = firstMover;
     Anim()->AnimationInit();
   }

@@ -40,9 +40,7 @@ TEST_F(AnimationShot, IntroAndDeal) {
   Seat(GameMode::Normal);
   RoundStartTable();
   CardList::GameReady();
-  auto* cards = CardController::GetInstance();
-  cards->GiveCardsEachPlayer();
-  cards->GiveCardsOrderInHandRight();
+  CardController::GetInstance()->DealHands();
   GC().firstMovePlayerIndex = 1;
   Anim()->AnimationInit();
   GC().roundEnd(true);

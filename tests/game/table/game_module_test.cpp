@@ -300,6 +300,16 @@ TEST_F(GameModuleTest, IdleHintAfterFifteenScaledSeconds) {
   Seconds(0.6f);
   EXPECT_EQ(tips.calls.size(), 1u);
   eng().time().setTimeScale(1.f);
+  GameConst::quickGame = false;
+
+  // A dialog open over the table when the hint is due (the avatar picker): no toast round its edges.
+  tips.calls.clear();
+  auto* views = UIViewController::Instance();
+  views->PushView(table);
+  table->DropCardTip();
+  Seconds(15.2f);
+  EXPECT_TRUE(tips.calls.empty());
+  views->PopViewOnly();
 }
 
 TEST_F(GameModuleTest, StoppingAFiredHintLeavesOtherCallsAlone) {

@@ -210,6 +210,20 @@ TEST_F(PopupTest, TrumpBrokenBannerAtTheGuideStepOpensTheStepAndLivesItsFullTime
   EXPECT_TRUE(banner) << "the step window stands instead of the hide";
   Seconds(0.1f);
   EXPECT_FALSE(banner) << "destroyed 2.4 s after its creation";
+
+  // In the human's turn his taps hurry the step, once: neither a later tap nor
+  // the pending fade opens it again.
+  fsm->isPlayerTurn = true;
+  GC().hasPlaySBAnima = false;
+  guide.trumpBrokenShown = 0;
+  banner = TrumpBroken();
+  Seconds(0.2f);
+  for (int tap = 0; tap < 2; ++tap) {
+    engine::InputInjector(eng()).tap(engine::Vec2{270.f, 200.f});
+    Seconds(0.2f);
+  }
+  Seconds(1.5f);
+  EXPECT_EQ(guide.trumpBrokenShown, 1);
 }
 
 TEST_F(PopupTest, TrumpBrokenBannerHurriesOnATapOnlyInTheHumansTurn) {

@@ -346,7 +346,8 @@ TEST_F(SheetTest, BarsFollowTheLeadersPaceAndChangePictureAcrossZero) {
       {"a first round starts from empty bars", 1, 5, {0, 0, 0, 0}, {3, 1, 0, 2}, 1.f, 15.f},
       {"nobody ahead: the match length stands in", 3, 5, {2, -2, 0, 0}, {-2, 2, 0, 0}, 5.f, 5.f / 3.f * 5.f},
       {"all behind: the leader's magnitude", 2, 7, {-3, -8, -6, -9}, {-1, 0, -2, -1}, 21.f, 14.f},
-      {"a match length the game does not offer", 2, 4, {0, 0, 0, 0}, {0, 0, 0, 0}, 25.f, 12.5f},
+      {"a match length the dialogs do not offer scales by itself", 2, 4, {0, 0, 0, 0}, {0, 0, 0, 0}, 16.f, 8.f},
+      {"no rounds at all: the default length stands in", 2, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, 25.f, 12.5f},
   };
   for (const Case& c : cases) {
     Present(GameMode::Normal, c.roundId, c.roundNum, c.before, c.points);

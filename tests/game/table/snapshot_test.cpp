@@ -1,6 +1,6 @@
 // Decision snapshots: the stored form of PlayerMove.json, the way back from it
-// into the round (across a change of the suit order), and the checks a stored
-// snapshot must pass before a resume may touch the game.
+// into the round (across a change of the suit order), and the reading of a
+// stored snapshot before a resume may touch the game.
 #include "game/core/CoreFixture.h"
 
 #include <functional>
@@ -208,8 +208,10 @@ TEST_F(SnapshotTest, RoundTripAcrossASuitOrderChange) {
   }
 }
 
-// A stored snapshot that does not designate a round of the running mode is
-// refused whole, naming the member at fault; the unchanged one is taken.
+// A stored snapshot is read member by member for the running mode: one of
+// another type, size or range is refused whole, naming the member; the
+// unchanged one is taken. Whether what it holds is a round the game can go on
+// with is SnapshotRule's (the mutation test of the app suite).
 TEST_F(SnapshotTest, AStoredSnapshotIsCheckedBeforeItIsUsed) {
   GommeliFirstBid();
   const nlohmann::json good = nlohmann::json::parse(Take(CancelType::CallBid).ToJson().dump());
@@ -221,13 +223,8 @@ TEST_F(SnapshotTest, AStoredSnapshotIsCheckedBeforeItIsUsed) {
   };
   const std::vector<Case> cases = {
       {"as written", [](nlohmann::json&) {}, nullptr},
-      {"a 3-5-8 exchange", [](nlohmann::json& j) { j["cancelType"] = 1; }, nullptr, GameMode::Fixed},
-      {"a bid under Fixed, which has none", [](nlohmann::json&) {}, "cancelType", GameMode::Fixed},
-      {"a 3-5-8 exchange under Gommeli", [](nlohmann::json& j) { j["cancelType"] = 1; }, "cancelType"},
       {"a deck index beyond the deck", [](nlohmann::json& j) { j["cardsInHandsPlayer2"][3] = 52; }, "cardsInHandsPlayer2"},
-      {"a card in two hands", [](nlohmann::json& j) { j["cardsInHandsPlayer3"][1] = 0; }, "cardsInHandsPlayer3"},
-      {"a kitty card also in a hand", [](nlohmann::json& j) { j["leaveCardsIndexCardList"][2] = 28; }, "leaveCardsIndexCardList"},
-      {"a suit twice in the order", [](nlohmann::json& j) { j["defaultSuitOrder"] = {0, 0, 1, 3}; }, "defaultSuitOrder"},
+      {"a suit beyond the four", [](nlohmann::json& j) { j["defaultSuitOrder"][2] = 4; }, "defaultSuitOrder"},
       {"a four-player array", [](nlohmann::json& j) { j["playerCallBidNum"] = {0, 9, 0, 0}; }, "playerCallBidNum"},
       {"a hand of 13", [](nlohmann::json& j) {
          auto& hand = j["cardsInHandsPlayer1"];
@@ -237,10 +234,6 @@ TEST_F(SnapshotTest, AStoredSnapshotIsCheckedBeforeItIsUsed) {
       {"a number in place of a flag", [](nlohmann::json& j) { j["isEndBid"] = 0; }, "isEndBid"},
       {"a kind that does not exist", [](nlohmann::json& j) { j["cancelType"] = 5; }, "cancelType"},
       {"a member missing", [](nlohmann::json& j) { j.erase("turnIndex"); }, "turnIndex"},
-      {"a trick card without its player", [](nlohmann::json& j) {
-         j["cancelType"] = 4;
-         j["cardsInDropPoolIndexInCardsList"][0] = 5;
-       }, "cardsInDropPoolPlayerIndex"},
       {"a three-player round under Normal", [](nlohmann::json&) {}, "cardsInDropPoolIndexInCardsList", GameMode::Normal},
   };
   for (const Case& c : cases) {
@@ -257,13 +250,4 @@ TEST_F(SnapshotTest, AStoredSnapshotIsCheckedBeforeItIsUsed) {
     EXPECT_FALSE(read);
     EXPECT_NE(why.find(c.member), std::string::npos) << why;
   }
-
-  // A hearts round read under Spades, where spades are always trump.
-  NormalMidTrick();
-  const nlohmann::json hearts = nlohmann::json::parse(Take(CancelType::DropCard).ToJson().dump());
-  std::string why;
-  EXPECT_TRUE(CancelInit::FromJson(hearts, &why)) << why;
-  GameConstThisGame::gameMode = GameMode::Spades;
-  EXPECT_FALSE(CancelInit::FromJson(hearts, &why));
-  EXPECT_NE(why.find("defaultSuitOrder"), std::string::npos) << why;
 }

@@ -1,14 +1,17 @@
-#include "game/ai/CardPlay.h"
+#include "game/core/CardPlay.h"
 
 #include "game/core/CardInstance.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameController.h"
+#include "game/core/GameLinks.h"
 #include "game/core/PlayerInfo.h"
 
 namespace Korvane::Quelt {
 
 CardPlay::PanelNews CardPlay::TakeFromHand(PlayerInfo& seat, CardInstance* card) {
   auto* gc = GameController::GetInstance();
+  if (gc->cardsInDropPool.empty()) gc->cardSuitThisTurn = gc->GetSuitOrderIndex(card->cardSuit);
+  gc->cardsInDropPool.push_back(card);
   seat.dropCardThisTurn = card;
   for (auto& slot : seat.cardsInHand)
     if (slot == card) slot = nullptr;
@@ -29,7 +32,8 @@ CardPlay::PanelNews CardPlay::TakeFromHand(PlayerInfo& seat, CardInstance* card)
   }
   news.lastCard = seat.handCardInfoDic.empty();
 
-  if (card->cardSuit == trump && !gc->hasDropTrump) gc->hasDropTrump = true;
+  if (card->cardSuit == trump) gc->hasDropTrump = true;
+  GameLinks::gameRecorder().Play(seat, *card);
   return news;
 }
 

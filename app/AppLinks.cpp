@@ -1,4 +1,4 @@
-#include "app/ModuleStandIn.h"
+#include "app/AppLinks.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,7 +26,7 @@
 namespace quelt {
 using namespace Korvane::Quelt;
 
-void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
+void AppLinks::LoadModule(const std::string& moduleName, Canvas) {
   if (moduleName == "LobbyModule") {
     // The loading screen preloads the table and the dialogs on its first frame.
     KorvaneFrame::UI::UIManager::GetInstance()->LoadModule(moduleName, KorvaneFrame::UI::CanvasType::BgCanvas);
@@ -45,17 +45,17 @@ void ModuleStandIn::LoadModule(const std::string& moduleName, Canvas) {
 }
 
 // The start-up's last step, the sprite tables, with the card face and back of the settings.
-void ModuleStandIn::PrepareSprites() {
+void AppLinks::PrepareSprites() {
   if (SpriteManger::themeSpriteDic) return;
   SpriteManger::SetCardStyleProvider([] { return GameConst::cardFaceIndex; }, [] { return GameConst::cardBackIndex; });
   SpriteManger::Init();
 }
 
-void ModuleStandIn::CloseModule(const std::string& moduleName) {
+void AppLinks::CloseModule(const std::string& moduleName) {
   if (moduleName == "LobbyModule") KorvaneFrame::UI::UIManager::GetInstance()->CloseModule(moduleName);
 }
 
-void ModuleStandIn::Install() {
+void AppLinks::Install() {
   GameLinks::Set(static_cast<FrameworkLink*>(GetInstance()));
   // The table screen registers itself when it is created.
   LobbyModule::RegisterType();
