@@ -55,6 +55,17 @@ struct Table {
   }
   ~Table() { engine.setBackend(nullptr); }
 
+  // A felt over the whole screen, at the screen's size, as the backend holds a full-screen picture.
+  void felt() {
+    auto felt = std::make_shared<Texture>(540, 960, "felt");
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x)
+        felt->setPixel(x, y, 30, static_cast<uint8_t>(100 + x / 8), static_cast<uint8_t>(50 + y / 8), 255);
+    Object* bg = engine.createObject("Felt", canvas);
+    RectTransform::ensure(bg)->stretchToParent();
+    bg->addComponent<Image>()->setSprite(Sprite::whole(felt));
+  }
+
   Image* image(const std::shared_ptr<Sprite>& sprite, Vec2 pos, Vec2 size, float angle) {
     Object* o = engine.createObject("Card", canvas);
     auto* rt = RectTransform::ensure(o);
@@ -77,14 +88,7 @@ struct Table {
 
 TEST(DrawPlan, CullingHiddenQuadsChangesNoPixel) {
   Table t;
-  // At the screen's size, as the backend holds a full-screen picture.
-  auto felt = std::make_shared<Texture>(540, 960, "felt");
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x)
-      felt->setPixel(x, y, 30, static_cast<uint8_t>(100 + x / 8), static_cast<uint8_t>(50 + y / 8), 255);
-  Object* bg = t.engine.createObject("Felt", t.canvas);
-  RectTransform::ensure(bg)->stretchToParent();
-  bg->addComponent<Image>()->setSprite(Sprite::whole(felt));
+  t.felt();
   // Drawn at their own size on this screen (canvas scale 0.5): 49 x 68 pixels.
   auto card = Sprite::whole(cardTexture(49, 68));
   const float turns[4] = {0.f, 90.f, 180.f, 270.f};
@@ -202,13 +206,7 @@ TEST(DrawPlan, AFrameIsDrawnOnlyWhereItChangedAndEqualsOneDrawnWhole) {
   std::string why;
   auto whole = SdlBackend::createHeadless(540, 960, &why);
   ASSERT_TRUE(whole) << why;
-  auto felt = std::make_shared<Texture>(540, 960, "felt");
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x)
-      felt->setPixel(x, y, 30, static_cast<uint8_t>(100 + x / 8), static_cast<uint8_t>(50 + y / 8), 255);
-  Object* bg = t.engine.createObject("Felt", t.canvas);
-  RectTransform::ensure(bg)->stretchToParent();
-  bg->addComponent<Image>()->setSprite(Sprite::whole(felt));
+  t.felt();
   auto card = Sprite::whole(cardTexture(49, 68));
   Image* stacked = nullptr;
   for (int i = 0; i < 8; ++i) stacked = t.image(card, {-200.f + 24.f * i, -600.f}, {98.f, 136.f}, 0.f);

@@ -101,6 +101,7 @@ class Canvas {
   bool saveJpeg(const std::string& path, int quality) const;
 
  private:
+  SDL_Surface* toSurface(bool alpha) const;
   struct Mask {
     int w = 0, h = 0;
     std::vector<float> a;
