@@ -1,15 +1,17 @@
 // The cost of a headless frame of the real game: the start scene, the game
-// scene and the game flow as the executable runs them (seed 5, the computer
-// playing the human's seat), measured over the same 120 frames of the first
-// deal at each screen size, so every run times the same frames. The third
-// argument turns off what the backend does against overdraw, to show what each
-// part buys: 0 everything on, 1 no culling of hidden quads, 2 no rectangle
-// copies either (every quad rasterised as triangles).
+// scene and the game flow as the executable runs them (seed 5, a returning
+// player, the computer playing the human's seat), measured over the same 60
+// frames of the first deal at each screen size (from the frame the first card
+// leaves the deck), so every run times the same frames. The third argument
+// turns off what the backend does against overdraw, to show what each part
+// buys: 0 everything on, 1 no culling of hidden quads, 2 no rectangle copies
+// either (every quad rasterised as triangles).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,15 +24,15 @@
 #include "engine/locale/DeviceLocale.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "game/core/AutoPlay.h"
+#include "game/core/GameFSM.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The frames before the measured ones: the loading screen, then the table with
-// the hands dealt.
-constexpr int kWarmupFrames = 30;
-constexpr int kMeasuredFrames = 120;
+// The loading screen and the table's intro come before the measured frames; this bounds them.
+constexpr int kMostWarmupFrames = 900;
+constexpr int kMeasuredFrames = 60;
 
 struct Game {
   fs::path dir;
@@ -45,6 +47,7 @@ struct Game {
     dir = fs::temp_directory_path() / ("quelt_table_bench_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"IsNewPlayer_Quelt":1,"guideStepIndex_Key_0":1,"playGuide_Key_0":1})";
     std::string why;
     backend = engine::SdlBackend::createHeadless(width, height, &why);
     engine::EngineConfig config;
@@ -58,7 +61,15 @@ struct Game {
     Korvane::Quelt::AutoPlay::enabled = true;
     quelt::registerScenes(*engine);
     engine->scenes().loadScene("Start");
-    engine->stepFrames(kWarmupFrames);
+    // Until the first cards fly: the round's bidding state has begun, and the frame shows
+    // tilted quads (two cards and their shadows).
+    engine->stepUntil([this] {
+      if (!Korvane::Quelt::GameFSM::instance || Korvane::Quelt::GameFSM::instance->stateName != "chooseBid") return false;
+      int triangles = 0;
+      for (const auto& it : backend->plan().items())
+        if (!it.culled && it.kind == engine::DrawPlan::Kind::Triangles) triangles += it.indexCount / 3;
+      return triangles >= 8;
+    }, kMostWarmupFrames);
   }
   ~Game() {
     engine->setBackend(nullptr);

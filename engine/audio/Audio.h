@@ -15,14 +15,18 @@ class AudioClip;
 class Audio {
  public:
   // Starts opening the sound device on another thread (SDL probing the audio
-  // drivers takes a tenth of a second on a machine without sound), so that the
-  // first frames need not wait; the first use of the device waits for it.
+  // drivers takes a tenth of a second on a machine without sound), so that no
+  // frame waits for it. Until it is there, clips are read and play silently; the
+  // main thread puts it in place at the start of the frame after it has opened,
+  // and the clips already read are decoded for it then.
   static void openInBackground();
-  // The device in use, opened now (or waited for) if there is none yet.
+  // The device in use: the one opened, the silent stand-in while it opens, or one
+  // opened now if nobody started opening one.
   static AudioDevice& device();
   static std::shared_ptr<AudioDevice> deviceShared();
   // Puts a device in place (tests install a NullAudioDevice); it takes the global volume.
   static void setDevice(std::shared_ptr<AudioDevice> device);
+  // Whether a device has been put in place (not while one is opening).
   static bool hasDevice();
 
   // The global volume, clamped to 0..1; it applies at once and to any device opened later.

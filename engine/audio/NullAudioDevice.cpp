@@ -13,8 +13,9 @@ class NullClip : public AudioClip {
       : AudioClip(std::move(device), std::move(name), length) {}
 };
 
-// Reads the file as the real device would, so that a broken clip fails here too.
-bool probeWav(const std::filesystem::path& file, float* length, std::string* why) {
+}  // namespace
+
+bool NullAudioDevice::probe(const std::filesystem::path& file, float* length, std::string* why) {
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
@@ -32,12 +33,10 @@ bool probeWav(const std::filesystem::path& file, float* length, std::string* why
   return true;
 }
 
-}  // namespace
-
 std::shared_ptr<AudioClip> NullAudioDevice::load(const std::filesystem::path& file, const std::string& name,
                                                  std::string* why) {
   float length = 0.f;
-  const bool ok = probeWav(file, &length, why);
+  const bool ok = probe(file, &length, why);
   calls_.push_back({AudioCall::Kind::Load, name, 0, volume_, ok});
   if (!ok) return nullptr;
   return std::make_shared<NullClip>(shared_from_this(), name, length);

@@ -20,6 +20,10 @@ struct AudioCall {
 
 class NullAudioDevice : public AudioDevice {
  public:
+  // Reads a sound file as the real device would (so that a broken clip fails here
+  // too): its length in seconds, or false with the reason.
+  static bool probe(const std::filesystem::path& file, float* length, std::string* why);
+
   std::string name() const override { return "null"; }
   std::shared_ptr<AudioClip> load(const std::filesystem::path& file, const std::string& name,
                                   std::string* why) override;

@@ -11,6 +11,8 @@ namespace {
 // More pieces than this and a rectangle is drawn whole: the overdraw saved no
 // longer pays for the extra copies.
 constexpr size_t kMaxPieces = 12;
+// How far ahead the comparison of two frames looks for an item that matches again.
+constexpr size_t kLookAhead = 32;
 
 bool sameVertex(const DrawVertex& a, const DrawVertex& b) {
   return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
@@ -18,6 +20,11 @@ bool sameVertex(const DrawVertex& a, const DrawVertex& b) {
 }
 bool sameColour(const DrawVertex& a, const DrawVertex& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameClip(const DrawCommand& a, const DrawCommand& b) {
+  return a.clipped == b.clipped &&
+         (!a.clipped || (a.clipX == b.clipX && a.clipY == b.clipY && a.clipW == b.clipW && a.clipH == b.clipH));
 }
 
 // The (a b c)(c d a) of a quad, by index or by value (mesh effects hand over
@@ -238,8 +245,90 @@ bool DrawPlan::opaqueCover(const DrawList& list, const Item& it, Box* cover) con
   return !cover->empty();
 }
 
+// A tilted translucent quad drawn just under an opaque one of the same picture and shape a few
+// pixels away (a card's shadow under the card) shows only around the card's opaque core: it
+// becomes the frame of four bands around that core (inset by a margin the card still covers),
+// with the same texture coordinates, so that SDL rasterises a third of its pixels.
+void DrawPlan::frameShadows(const DrawList& list) {
+  constexpr float kMargin = 2.f;  // pixels of the core kept under the shadow, for rounding
+  constexpr float kMostOffset = 12.f;
+  for (size_t k = 0; k + 1 < items_.size(); ++k) {
+    Item& a = items_[k];
+    const Item& b = items_[k + 1];
+    if (a.kind != Kind::Triangles || b.kind != Kind::Triangles || a.indexCount != 6 || b.indexCount != 6) continue;
+    const DrawCommand &ca = list.commands[static_cast<size_t>(a.command)], &cb = list.commands[static_cast<size_t>(b.command)];
+    if (ca.texture != cb.texture || !sameClip(ca, cb)) continue;
+    // Corners as the list has them (not rounded), in the order of the quad's ring.
+    const int* qa = &indices_[static_cast<size_t>(a.firstIndex)];
+    const int* qb = &indices_[static_cast<size_t>(b.firstIndex)];
+    const int ra[4] = {qa[0], qa[1], qa[2], qa[4]}, rb[4] = {qb[0], qb[1], qb[2], qb[4]};
+    const DrawVertex& a0 = list.vertices[static_cast<size_t>(ra[0])];
+    const DrawVertex& b0 = list.vertices[static_cast<size_t>(rb[0])];
+    const float dx = b0.x - a0.x, dy = b0.y - a0.y;
+    if (std::fabs(dx) > kMostOffset || std::fabs(dy) > kMostOffset || a0.a == 255) continue;
+    bool pair = true;
+    for (int i = 0; i < 4 && pair; ++i) {
+      const DrawVertex &va = list.vertices[static_cast<size_t>(ra[i])], &vb = list.vertices[static_cast<size_t>(rb[i])];
+      pair = va.u == vb.u && va.v == vb.v && std::fabs(vb.x - va.x - dx) < 0.01f && std::fabs(vb.y - va.y - dy) < 0.01f &&
+             sameColour(va, a0) && vb.a == 255;
+    }
+    if (!pair) continue;
+    const Texture::UvRect core = ca.texture->opaqueCore();
+    if (core.empty()) continue;
+    // The quad as an affine map from texture coordinates: p = o + (u - u0) eu + (v - v0) ev.
+    const DrawVertex& p0 = list.vertices[static_cast<size_t>(ra[0])];
+    const DrawVertex& p1 = list.vertices[static_cast<size_t>(ra[1])];
+    const DrawVertex& p3 = list.vertices[static_cast<size_t>(ra[3])];
+    const float du1 = p1.u - p0.u, dv1 = p1.v - p0.v, du3 = p3.u - p0.u, dv3 = p3.v - p0.v;
+    const float det = du1 * dv3 - du3 * dv1;
+    if (std::fabs(det) < 1e-6f) continue;
+    // Screen per unit of u and of v.
+    const float eux = ((p1.x - p0.x) * dv3 - (p3.x - p0.x) * dv1) / det, euy = ((p1.y - p0.y) * dv3 - (p3.y - p0.y) * dv1) / det;
+    const float evx = ((p3.x - p0.x) * du1 - (p1.x - p0.x) * du3) / det, evy = ((p3.y - p0.y) * du1 - (p1.y - p0.y) * du3) / det;
+    const float edet = eux * evy - evx * euy;
+    if (std::fabs(edet) < 1e-6f) continue;
+    // The card's offset in texture units, and the margin.
+    const float su = (dx * evy - dy * evx) / edet, sv = (eux * dy - euy * dx) / edet;
+    const float mu = kMargin / std::hypot(eux, euy), mv = kMargin / std::hypot(evx, evy);
+    float u0 = p0.u, u1 = p0.u, v0 = p0.v, v1 = p0.v;
+    for (int i : ra) {
+      u0 = std::min(u0, list.vertices[static_cast<size_t>(i)].u), u1 = std::max(u1, list.vertices[static_cast<size_t>(i)].u);
+      v0 = std::min(v0, list.vertices[static_cast<size_t>(i)].v), v1 = std::max(v1, list.vertices[static_cast<size_t>(i)].v);
+    }
+    // What the card covers, in the shadow's texture coordinates.
+    const float iu0 = std::max(u0, core.u0 + su + mu), iu1 = std::min(u1, core.u1 + su - mu);
+    const float iv0 = std::max(v0, core.v0 + sv + mv), iv1 = std::min(v1, core.v1 + sv - mv);
+    if (iu1 <= iu0 || iv1 <= iv0) continue;
+    // The quad's own corners outside, new ones inside; two triangles between each outer and inner
+    // edge, so that neighbouring triangles share whole edges.
+    int outer[4] = {-1, -1, -1, -1};
+    for (int i : ra) {
+      const DrawVertex& c = list.vertices[static_cast<size_t>(i)];
+      outer[(c.u == u0 ? 0 : 1) ^ (c.v == v0 ? 0 : 3)] = i;
+    }
+    if (std::find(std::begin(outer), std::end(outer), -1) != std::end(outer)) continue;
+    auto inner = [&](float u, float v) {
+      DrawVertex d = p0;
+      d.x = std::floor(p0.x + (u - p0.u) * eux + (v - p0.v) * evx + 0.5f);
+      d.y = std::floor(p0.y + (u - p0.u) * euy + (v - p0.v) * evy + 0.5f);
+      d.u = u;
+      d.v = v;
+      vertices_.push_back(d);
+      return static_cast<int>(vertices_.size()) - 1;
+    };
+    const int in[4] = {inner(iu0, iv0), inner(iu1, iv0), inner(iu1, iv1), inner(iu0, iv1)};
+    a.firstIndex = static_cast<int>(indices_.size());
+    a.indexCount = 24;
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) % 4;
+      indices_.insert(indices_.end(), {outer[i], outer[j], in[j], outer[i], in[j], in[i]});
+    }
+  }
+}
+
 void DrawPlan::cull(const DrawList& list) {
   if (!options_.cull) return;
+  frameShadows(list);
   std::vector<Box> covers, parts, next;
   const Box screen{0, 0, screenW_, screenH_};
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
@@ -278,14 +367,161 @@ void DrawPlan::cull(const DrawList& list) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Damage
+
+namespace {
+
+DrawPlan::Box unite(const DrawPlan::Box& a, const DrawPlan::Box& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool overlap(const DrawPlan::Box& a, const DrawPlan::Box& b) { return !intersect(a, b).empty(); }
+
+// Folds the boxes into few: overlapping ones become one, then, while there are too
+// many, the pair that wastes least area when united.
+void reduce(std::vector<DrawPlan::Box>& boxes, size_t most) {
+  // Past this many small boxes, one around them all is as good.
+  constexpr size_t kFoldAll = 256;
+  std::erase_if(boxes, [](const DrawPlan::Box& b) { return b.empty(); });
+  if (boxes.size() > kFoldAll) {
+    DrawPlan::Box all;
+    for (const auto& b : boxes) all = unite(all, b);
+    boxes.assign(1, all);
+    return;
+  }
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes.size() && !merged; ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j)
+        if (overlap(boxes[i], boxes[j])) {
+          boxes[i] = unite(boxes[i], boxes[j]);
+          boxes.erase(boxes.begin() + static_cast<long>(j));
+          merged = true;
+          break;
+        }
+  }
+  while (boxes.size() > most) {
+    size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const long long waste = area(unite(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+        if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+      }
+    boxes[bi] = unite(boxes[bi], boxes[bj]);
+    boxes.erase(boxes.begin() + static_cast<long>(bj));
+    // A union may now overlap a third box.
+    reduce(boxes, most);
+  }
+}
+
+}  // namespace
+
+DrawPlan::Box DrawPlan::reach(const DrawList& list, const Item& it) const {
+  Box b = it.box;
+  // A triangle's rasterised pixels may touch the last row and column of its bounds.
+  if (it.kind == Kind::Triangles) b = {b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
+  const DrawCommand& c = list.commands[static_cast<size_t>(it.command)];
+  const Box screen{0, 0, screenW_, screenH_};
+  b = intersect(b, screen);
+  if (c.clipped) b = intersect(b, {c.clipX, c.clipY, c.clipX + c.clipW, c.clipY + c.clipH});
+  return b.empty() ? Box{} : b;
+}
+
+bool DrawPlan::exactWhenClipped(const DrawList& list, const Item& it) const {
+  if (it.kind == Kind::Triangles) return true;
+  const Texture& t = *list.commands[static_cast<size_t>(it.command)].texture;
+  return (t.pixelWidth() == 1 && t.pixelHeight() == 1) || atOwnScale(list, it);
+}
+
+size_t DrawPlan::damage(const DrawList& list, const DrawPlan& before, const DrawList& beforeList,
+                        std::vector<Box>& out, size_t copied) const {
+  out.clear();
+  auto same = [&](const Item& a, const Item& b) {
+    if (a.kind != b.kind || a.indexCount != b.indexCount) return false;
+    const DrawCommand &ca = list.commands[static_cast<size_t>(a.command)],
+                      &cb = beforeList.commands[static_cast<size_t>(b.command)];
+    if (ca.texture != cb.texture || ca.textureVersion != cb.textureVersion || !sameClip(ca, cb)) return false;
+    for (int k = 0; k < a.indexCount; ++k)
+      if (!sameVertex(vertices_[static_cast<size_t>(indices_[static_cast<size_t>(a.firstIndex + k)])],
+                      before.vertices_[static_cast<size_t>(before.indices_[static_cast<size_t>(b.firstIndex + k)])]))
+        return false;
+    return true;
+  };
+  const auto &now = items_, &was = before.items_;
+  // The unchanged runs at both ends, then between them a matching of equal items in order,
+  // each mismatch resolved by the nearest item further on that matches again (a card that
+  // went from the deck to a hand left one place and took another; all between still
+  // matches). A pixel outside the boxes of every unmatched item is covered by the same
+  // items, in the same order, in both frames.
+  size_t head = 0;
+  while (head < now.size() && head < was.size() && same(now[head], was[head])) ++head;
+  size_t tail = 0;
+  while (tail < now.size() - head && tail < was.size() - head &&
+         same(now[now.size() - 1 - tail], was[was.size() - 1 - tail]))
+    ++tail;
+  const size_t nowEnd = now.size() - tail, wasEnd = was.size() - tail;
+  size_t i = head, j = head;
+  while (i < nowEnd && j < wasEnd) {
+    if (same(now[i], was[j])) {
+      ++i, ++j;
+      continue;
+    }
+    size_t gone = 0, came = 0;  // items left out of the old frame, or new in this one, before a match
+    for (size_t k = 1; k <= kLookAhead && !gone && j + k < wasEnd; ++k)
+      if (same(now[i], was[j + k])) gone = k;
+    for (size_t k = 1; k <= kLookAhead && !came && i + k < nowEnd; ++k)
+      if (same(now[i + k], was[j])) came = k;
+    if (gone && (!came || gone <= came)) {
+      for (size_t k = 0; k < gone; ++k) out.push_back(before.reach(beforeList, was[j + k]));
+      j += gone;
+    } else if (came) {
+      for (size_t k = 0; k < came; ++k) out.push_back(reach(list, now[i + k]));
+      i += came;
+    } else {
+      out.push_back(reach(list, now[i++]));
+      out.push_back(before.reach(beforeList, was[j++]));
+    }
+  }
+  for (; i < nowEnd; ++i) out.push_back(reach(list, now[i]));
+  for (; j < wasEnd; ++j) out.push_back(before.reach(beforeList, was[j]));
+  reduce(out, kMaxDamage);
+  // A scaled copy is drawn whole or not at all (one under `copied` is not drawn at all).
+  for (bool grown = !out.empty(); grown;) {
+    grown = false;
+    for (size_t i = copied; i < now.size(); ++i) {
+      const Item& it = now[i];
+      if (it.culled || exactWhenClipped(list, it)) continue;
+      const Box r = reach(list, it);
+      for (Box& d : out)
+        if (overlap(d, r) && !contains(d, r)) {
+          d = unite(d, r);
+          grown = true;
+        }
+    }
+    if (grown) reduce(out, kMaxDamage);
+  }
+  return head;
+}
+
 long long DrawPlan::drawnArea() const {
   long long a = 0;
   for (const Item& it : items_) {
     if (it.culled) continue;
     if (it.trimmed) {
       for (int k = 0; k < it.pieceCount; ++k) a += area(pieces_[static_cast<size_t>(it.firstPiece + k)]);
-    } else if (it.kind == Kind::Triangles && it.indexCount == 3) {
-      a += area(it.box) / 2;
+    } else if (it.kind == Kind::Triangles) {
+      double twice = 0.0;  // twice the triangles' area
+      for (int k = 0; k + 2 < it.indexCount; k += 3) {
+        const DrawVertex& p = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(it.firstIndex + k)])];
+        const DrawVertex& q = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(it.firstIndex + k + 1)])];
+        const DrawVertex& r = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(it.firstIndex + k + 2)])];
+        twice += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y));
+      }
+      a += static_cast<long long>(twice / 2.0);
     } else {
       a += area(it.box);
     }

@@ -4,11 +4,14 @@
 //   one colour and a texture mapped straight or turned by 90° (the card stacks
 //   at the sides), becomes a rectangle copy; anything else stays triangles;
 // - quads hidden under opaque quads drawn above them (in their clip) are
-//   dropped, and a rectangle drawn at its texture's own scale keeps only its
-//   visible parts (the edge of each card in a stack), so the rasteriser
-//   touches each screen pixel about once;
+//   dropped, a tilted shadow under its card keeps only the frame around the
+//   card's opaque core, and a rectangle drawn at its texture's own scale
+//   keeps only its visible parts (the edge of each card in a stack), so the
+//   rasteriser touches each screen pixel about once;
 // - a picture that fills a large part of the screen in one rectangle asks to be
-//   held at exactly its drawn size (the felt), so it is copied, not scaled.
+//   held at exactly its drawn size (the felt), so it is copied, not scaled;
+// - against the plan of the frame on screen, the boxes where the two pictures can
+//   differ, so that a frame in which a little moves redraws only that.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -56,8 +59,22 @@ class DrawPlan {
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<Item>& items() const { return items_; }
   const std::vector<Box>& pieces() const { return pieces_; }
-  // Screen pixels the plan draws (each rectangle's visible area, triangles' bounds), for benchmarks.
+  // Screen pixels the plan draws (each rectangle's visible area, the triangles' area), for benchmarks.
   long long drawnArea() const;
+
+  // The most boxes damage() hands back.
+  static constexpr size_t kMaxDamage = 12;
+  // Where this plan's picture (of `list`) can differ from the one drawn from `before` (of
+  // `beforeList`): the boxes of every quad or triangle that changed, came or went, grown
+  // until no scaled copy crosses their edge (SDL samples a clipped scaled copy differently),
+  // at most kMaxDamage of them; none when the two draw the same pixels. The items below
+  // `copied` come from a picture of them kept aside, copied exactly, so they never make a
+  // box grow. Answers how many items at the start of the two frames are the same. Call
+  // after cull().
+  size_t damage(const DrawList& list, const DrawPlan& before, const DrawList& beforeList, std::vector<Box>& out,
+                size_t copied = 0) const;
+  // The screen box an item can touch: its bounds within its clip and the screen.
+  Box reach(const DrawList& list, const Item& item) const;
 
   // Texture coordinates of a rectangle at a screen point (u from left, v from the top).
   float uAt(const Item& item, float x, float y) const;
@@ -67,6 +84,9 @@ class DrawPlan {
   void addQuad(const DrawList& list, int command, const int* q);
   bool opaqueCover(const DrawList& list, const Item& item, Box* cover) const;
   bool atOwnScale(const DrawList& list, const Item& item) const;
+  void frameShadows(const DrawList& list);
+  // Whether drawing the item within a clip gives the pixels of drawing it whole.
+  bool exactWhenClipped(const DrawList& list, const Item& item) const;
 
   Options options_;
   int screenW_ = 0, screenH_ = 0;

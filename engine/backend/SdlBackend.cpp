@@ -72,6 +72,9 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) b->refreshRate_ = mode.refresh_rate;
   SDL_GetRendererOutputSize(b->renderer_, &b->width_, &b->height_);
+  // SDL's own renderer draws into the window's surface, which keeps the picture between frames.
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(b->renderer_, &info) == 0)
+    b->keepsPicture_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   b->lastFrameTicks_ = SDL_GetTicks64();
   return b;
 }
@@ -90,10 +93,12 @@ std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height, st
   }
   b->width_ = width;
   b->height_ = height;
+  b->keepsPicture_ = true;
   return b;
 }
 
 SdlBackend::~SdlBackend() {
+  dropUnder();
   for (auto& [id, t] : textures_) destroyViews(t);
   textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -133,6 +138,8 @@ void SdlBackend::pump(Engine& engine) {
       case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;
       case SDL_RENDER_DEVICE_RESET:
         // The renderer's copies are gone: upload every picture again.
+        under_ = nullptr;
+        underItems_ = 0;
         for (auto& [id, t] : textures_) t.views = {};
         textures_.clear();
         redraw_ = true;
@@ -169,30 +176,113 @@ void SdlBackend::pump(Engine& engine) {
 
 void SdlBackend::render(Engine& engine) {
   now_ = engine.time().unscaledTime();
-  UiRenderer::build(building_, width_, height_);
-  changed_ = redraw_ || !building_.sameAs(drawList_);
+  // A step in which nothing ran shows the frame on screen: not even built.
+  if (redraw_ || !engine.quietStep()) {
+    UiRenderer::build(building_, width_, height_);
+    changed_ = redraw_ || !building_.sameAs(drawList_);
+  } else {
+    changed_ = false;
+  }
   // Once a second of the game's time, whether frames are drawn or the loop sleeps.
   if (now_ - lastSweep_ >= 1.0) {
     lastSweep_ = now_;
     dropUnusedTextures();
   }
-  if (!changed_) {
-    // The target still holds this picture; its textures are still in use.
-    for (const DrawCommand& c : drawList_.commands)
-      if (auto it = textures_.find(c.texture->id()); it != textures_.end()) it->second.lastUsed = now_;
-    ++framesSkipped_;
+  if (changed_) {
+    const bool whole = redraw_ || !keepsPicture_;
+    redraw_ = false;
+    std::swap(drawList_, building_);
+    std::swap(plan_, shownPlan_);
+    preparePlan();
+    damage_.clear();
+    if (whole) dropUnder();
+    else findDamage();
+    if (changed_) {
+      drawFrame();
+      return;
+    }
+  }
+  // The target still holds this picture; its textures are still in use.
+  for (const DrawCommand& c : drawList_.commands)
+    if (auto it = textures_.find(c.texture->id()); it != textures_.end()) it->second.lastUsed = now_;
+  ++framesSkipped_;
+}
+
+// Where the new frame differs from the one the target holds. While the same items at
+// the bottom of the frame stay put for a few frames (the table under the guide's
+// pulsing finger), their picture is kept aside and copied into the damage, so that only
+// what moves is blended again.
+void SdlBackend::findDamage() {
+  size_t copied = under_ ? underItems_ : 0;
+  size_t head = plan_.damage(drawList_, shownPlan_, building_, damage_, copied);
+  if (copied && head < copied) {
+    dropUnder();
+    copied = 0;
+    head = plan_.damage(drawList_, shownPlan_, building_, damage_);
+  }
+  steadyFrames_ = head == steadyHead_ ? steadyFrames_ + 1 : 0;
+  steadyHead_ = head;
+  if (!under_ && steadyFrames_ >= kSteadyFrames && head * 2 >= plan_.items().size() && !damage_.empty()) {
+    keepUnder(head);
+    plan_.damage(drawList_, shownPlan_, building_, damage_, head);
+  }
+  long long damaged = 0;
+  for (const DrawPlan::Box& d : damage_) damaged += static_cast<long long>(d.x1 - d.x0) * (d.y1 - d.y0);
+  if (damaged * 10 > static_cast<long long>(width_) * height_ * 6) damage_.clear();  // as dear as it all
+  else if (damage_.empty()) changed_ = false;  // moved by less than a pixel
+}
+
+// The picture of the first n items over the cleared target, each drawn whole: what
+// the items above hide may come to light when they move.
+void SdlBackend::keepUnder(size_t n) {
+  dropUnder();
+  SDL_Surface* target = window_ ? SDL_GetWindowSurface(window_) : surface_;
+  if (!target) return;
+  under_ = SDL_CreateTexture(renderer_, target->format->format, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) {
+    dropUnder();
     return;
   }
-  redraw_ = false;
-  std::swap(drawList_, building_);
-  drawFrame();
+  SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+  clearTarget(nullptr);
+  drawItems(0, n, nullptr, true);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  underItems_ = n;
+}
+
+void SdlBackend::dropUnder() {
+  if (under_) SDL_DestroyTexture(under_);
+  under_ = nullptr;
+  underItems_ = 0;
+}
+
+void SdlBackend::clearTarget(const SDL_Rect* box) {
+  SDL_RenderSetClipRect(renderer_, box);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 14, 70, 44, 255);
+  if (box) SDL_RenderFillRect(renderer_, box);
+  else SDL_RenderClear(renderer_);
 }
 
 void SdlBackend::drawFrame() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 14, 70, 44, 255);
-  SDL_RenderClear(renderer_);
-  drawUi();
+  drawCalls_ = 0;
+  const size_t n = plan_.items().size();
+  if (damage_.empty()) {
+    clearTarget(nullptr);
+    drawItems(0, n, nullptr, false);
+    return;
+  }
+  for (const DrawPlan::Box& d : damage_) {
+    const SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    if (under_) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, under_, &r, &r);
+      ++drawCalls_;
+    } else {
+      clearTarget(&r);
+    }
+    drawItems(under_ ? underItems_ : 0, n, &d, false);
+  }
 }
 
 void SdlBackend::waitForInput(float seconds) {
@@ -306,8 +396,7 @@ void SdlBackend::dropUnusedTextures() {
 #endif
 }
 
-void SdlBackend::drawUi() {
-  drawCalls_ = 0;
+void SdlBackend::preparePlan() {
   plan_.classify(drawList_, planOptions_);
   const size_t n = drawList_.commands.size();
   std::vector<unsigned> views(n, 0u);
@@ -323,7 +412,11 @@ void SdlBackend::drawUi() {
     ready_[i] = upload(c.texture, w, h, views[i]);
   }
   plan_.cull(drawList_);
+}
 
+// The plan's items from..to, all of them or those that reach into one box of the damage;
+// whole: hidden ones too, and each rectangle in full rather than its visible pieces.
+void SdlBackend::drawItems(size_t from, size_t to, const DrawPlan::Box* within, bool whole) {
   const auto& verts = plan_.vertices();
   const auto& idx = plan_.indices();
   int batchCommand = -1, clipCommand = -1;
@@ -340,14 +433,24 @@ void SdlBackend::drawUi() {
     }
     indices_.clear();
   };
-  for (const DrawPlan::Item& it : plan_.items()) {
-    if (it.culled || !ready_[static_cast<size_t>(it.command)]) continue;
+  for (size_t i = from; i < to; ++i) {
+    const DrawPlan::Item& it = plan_.items()[i];
+    if ((it.culled && !whole) || !ready_[static_cast<size_t>(it.command)]) continue;
+    if (within) {
+      const DrawPlan::Box r = plan_.reach(drawList_, it);
+      if (r.empty() || r.x1 <= within->x0 || r.x0 >= within->x1 || r.y1 <= within->y0 || r.y0 >= within->y1) continue;
+    }
     if (it.command != batchCommand) flush();
     batchCommand = it.command;
     if (it.command != clipCommand) {
       const DrawCommand& c = drawList_.commands[static_cast<size_t>(it.command)];
-      SDL_Rect r{c.clipX, c.clipY, c.clipW, c.clipH};
-      SDL_RenderSetClipRect(renderer_, c.clipped ? &r : nullptr);
+      DrawPlan::Box clip = c.clipped ? DrawPlan::Box{c.clipX, c.clipY, c.clipX + c.clipW, c.clipY + c.clipH}
+                                     : DrawPlan::Box{0, 0, width_, height_};
+      if (within)
+        clip = {std::max(clip.x0, within->x0), std::max(clip.y0, within->y0), std::min(clip.x1, within->x1),
+                std::min(clip.y1, within->y1)};
+      SDL_Rect r{clip.x0, clip.y0, std::max(0, clip.x1 - clip.x0), std::max(0, clip.y1 - clip.y0)};
+      SDL_RenderSetClipRect(renderer_, c.clipped || within ? &r : nullptr);
       clipCommand = it.command;
     }
     if (it.kind == DrawPlan::Kind::Triangles) {
@@ -355,7 +458,7 @@ void SdlBackend::drawUi() {
       continue;
     }
     flush();
-    copyRectangle(it);
+    copyRectangle(it, whole);
   }
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -364,14 +467,14 @@ void SdlBackend::drawUi() {
 // A rectangle (or its visible pieces) as plain copies of the picture's view in
 // the rectangle's orientation; a one-pixel texture (untextured graphics) as
 // filled rectangles, which SDL blends far faster than it rasterises triangles.
-void SdlBackend::copyRectangle(const DrawPlan::Item& it) {
+void SdlBackend::copyRectangle(const DrawPlan::Item& it, bool whole) {
   const DrawCommand& c = drawList_.commands[static_cast<size_t>(it.command)];
   const Texture& tex = *c.texture;
   const DrawVertex& a = plan_.vertices()[static_cast<size_t>(it.tl)];
   const GpuTexture& g = textures_[tex.id()];
-  const DrawPlan::Box whole = it.box;
-  const DrawPlan::Box* pieces = it.trimmed ? &plan_.pieces()[static_cast<size_t>(it.firstPiece)] : &whole;
-  const int count = it.trimmed ? it.pieceCount : 1;
+  const bool trimmed = it.trimmed && !whole;
+  const DrawPlan::Box* pieces = trimmed ? &plan_.pieces()[static_cast<size_t>(it.firstPiece)] : &it.box;
+  const int count = trimmed ? it.pieceCount : 1;
   auto mod = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
   if (g.pixelW == 1 && g.pixelH == 1) {
     static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
@@ -424,7 +527,15 @@ void SdlBackend::copyRectangle(const DrawPlan::Item& it) {
 
 void SdlBackend::present() {
   if (!window_) return;
-  SDL_RenderPresent(renderer_);
+  if (keepsPicture_ && !damage_.empty()) {
+    // The window's surface is the target: hand over only what was drawn again.
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> rects;
+    for (const DrawPlan::Box& d : damage_) rects.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
   // Without vsync, hold the frame to the display rate rather than spin.
   if (!vsync_) {
     const unsigned long long frameMs = 1000ull / static_cast<unsigned>(refreshRate_ > 0 ? refreshRate_ : 60);
@@ -450,7 +561,10 @@ bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
 // so an unchanged frame that was not drawn again is drawn now (on screen it is
 // the same picture).
 bool SdlBackend::readFrame(FramePixels& out) {
-  if (window_ && !changed_) drawFrame();
+  if (window_ && !keepsPicture_ && !changed_) {
+    damage_.clear();
+    drawFrame();
+  }
   out.width = width_;
   out.height = height_;
   out.rgb.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3);

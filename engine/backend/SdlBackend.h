@@ -17,6 +17,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -62,6 +63,10 @@ class SdlBackend : public Backend {
   int drawCalls() const { return drawCalls_; }
   // Frames whose draw list equalled the one on screen, so nothing was drawn.
   unsigned long long framesSkipped() const { return framesSkipped_; }
+  // The boxes the last frame drawn was drawn in; empty when it was drawn whole.
+  const std::vector<DrawPlan::Box>& damage() const { return damage_; }
+  // How many items at the bottom of the frame come from their picture kept aside (0: none kept).
+  size_t itemsKeptUnder() const { return under_ ? underItems_ : 0; }
 
  private:
   struct GpuTexture {
@@ -76,10 +81,17 @@ class SdlBackend : public Backend {
   bool upload(const std::shared_ptr<Texture>& texture, int wantW, int wantH, unsigned views);
   static void destroyViews(GpuTexture& g);
   void dropUnusedTextures();
-  // Clears the target and draws the draw list on screen.
+  // Works out the plan of the draw list on screen and uploads its pictures.
+  void preparePlan();
+  void findDamage();
+  void keepUnder(size_t items);
+  void dropUnder();
+  // Fills the box (all of the target for null) with the table's colour.
+  void clearTarget(const SDL_Rect* box);
+  // Draws the draw list on screen: where the damage says, or all of it over a cleared target.
   void drawFrame();
-  void drawUi();
-  void copyRectangle(const DrawPlan::Item& item);
+  void drawItems(size_t from, size_t to, const DrawPlan::Box* within, bool whole);
+  void copyRectangle(const DrawPlan::Item& item, bool whole);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -95,8 +107,20 @@ class SdlBackend : public Backend {
   bool redraw_ = true;  // the window lost its picture (shown, resized, device reset)
   unsigned long long framesSkipped_ = 0;
   unsigned wakeEvent_ = 0;
-  DrawPlan plan_;
+  DrawPlan plan_;       // of drawList_
+  DrawPlan shownPlan_;  // of the frame before it
   DrawPlan::Options planOptions_;
+  // The target keeps its pixels from one frame to the next (the headless surface, the
+  // window's surface under SDL's own renderer), so a frame redraws only its damage.
+  bool keepsPicture_ = false;
+  std::vector<DrawPlan::Box> damage_;  // of the last frame drawn; empty: all of it
+  // The picture of the first underItems_ items, kept while they stay as they are.
+  SDL_Texture* under_ = nullptr;
+  size_t underItems_ = 0;
+  // Drawn frames in a row whose first steadyHead_ items stayed as they were.
+  static constexpr int kSteadyFrames = 3;
+  size_t steadyHead_ = 0;
+  int steadyFrames_ = 0;
   std::vector<bool> ready_;  // per command of the frame: its texture is uploaded
   std::vector<int> indices_;       // the triangles of one batch
   int drawCalls_ = 0;

@@ -54,6 +54,10 @@ class Component {
 
   // The phase in which onUpdate runs; read once when the component is added.
   virtual Phase updatePhase() const { return Phase::Update; }
+  // Bits the engine's own classes set when they are made (see engine/ui/UiKind.h), so that
+  // the walks made every frame tell graphics, canvases, groups and masks apart without a cast.
+  unsigned kinds() const { return kinds_; }
+
   // Seconds until this component's onUpdate next changes something by itself
   // (an animation in progress: 0; a timer: its time left). The default, infinity,
   // means it only reacts to input and to other objects; the idle window loop
@@ -68,6 +72,7 @@ class Component {
   virtual void onUpdate() {}
   virtual void onFocus(bool /*focused*/) {}
   virtual void onDestroy() {}
+  void addKinds(unsigned bits) { kinds_ |= bits; }
 
  private:
   friend class Object;
@@ -78,6 +83,7 @@ class Component {
   bool started_ = false;
   bool enableCalled_ = false;
   bool destroyed_ = false;
+  unsigned kinds_ = 0;
   std::shared_ptr<char> life_;
 };
 

@@ -299,6 +299,17 @@ void Engine::runRoutines() {
   std::erase_if(routines_, [](auto& r) { return r->dead && !r->executing; });
 }
 
+// Whether a condition wait would resume now; a condition that throws counts as met, so that
+// the frame that reports it comes at once.
+bool Engine::conditionMet(const RoutineEntry& r) const {
+  if (!r.wait.condition) return true;
+  try {
+    return r.wait.condition() == (r.wait.kind == Wait::Kind::Until);
+  } catch (...) {
+    return true;
+  }
+}
+
 bool Engine::endOfFrameAwaited() const {
   return std::any_of(routines_.begin(), routines_.end(),
                      [](const auto& r) { return !r->dead && r->wait.kind == Wait::Kind::EndOfFrame; });
@@ -350,7 +361,8 @@ void Engine::step(float unscaledDelta) {
 
   // Input: posted work, raw input, focus.
   input_.beginFrame();
-  if (!input_.pointerEvents().empty() || input_.backKeyDown() || posts_.pending() > 0) noteActivity();
+  if (!input_.pointerEvents().empty() || input_.backKeyDown() || posts_.pending() > 0 || !focusChanges_.empty())
+    noteActivity();
   posts_.drain();
   auto changes = std::move(focusChanges_);
   focusChanges_.clear();
@@ -368,6 +380,7 @@ void Engine::step(float unscaledDelta) {
     if (!c || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
     if (paused_ && !c->object()->runsWhilePaused()) continue;
     c->started_ = true;
+    noteActivity();
     guarded("onFirstFrame", [&] { c->onFirstFrame(); });
   }
 
@@ -379,11 +392,14 @@ void Engine::step(float unscaledDelta) {
   runComponents(Phase::Tweens);
   runComponents(Phase::BackKey);
 
+  if (scenes_.loading() || pendingDestroys_) noteActivity();
   if (!paused_) scenes_.process();
   runComponents(Phase::Destroy);
   processDestroys();
 
   runComponents(Phase::Render);
+  quiet_ = quietStep_ && activityFrame_ != time_.frameCount();
+  quietStep_ = false;
   if (backend_ && (drawEveryFrame_ || endOfFrameAwaited())) backend_->render(*this);
   if (!paused_) runEndOfFrameRoutines();
 }
@@ -398,22 +414,37 @@ float Engine::secondsUntilDue() const {
   const float scale = time_.timeScale();
   for (const auto& r : routines_) {
     if (r->dead) continue;
+    // One whose owner went away ends in the next frame (and its condition may read the owner).
+    if (r->owner && (!r->ownerRef.get() || !r->owner->object()->activeInHierarchy())) return 0.f;
     switch (r->wait.kind) {
       case Wait::Kind::Seconds:
         if (scale > 0.f) due = std::min(due, (r->wait.duration - r->elapsed) / scale);
         break;
       case Wait::Kind::UnscaledSeconds: due = std::min(due, r->wait.duration - r->elapsed); break;
-      default: return 0.f;  // every frame: the next frame, a condition, a nested start
+      case Wait::Kind::Until:
+      case Wait::Kind::While:
+        // A condition does not keep the game awake: what it reads changes only in a frame
+        // that runs anyway (input, a timer, a tween, a delayed call, another routine), and
+        // it is read again after each one. Once it holds, the next frame resumes the routine,
+        // the same frame as if every frame had been stepped.
+        if (conditionMet(*r)) return 0.f;
+        break;
+      default: return 0.f;  // every frame: the next frame, a nested start, the end of the frame
     }
   }
-  for (const auto& list : systems_)
-    for (const System* s : list) due = std::min(due, s->secondsUntilDue());
-  for (const Component* c : allComponents_) {
-    if (!c || c->destroyed_ || !c->created_) continue;
-    if (!c->isActiveAndEnabled()) continue;
-    if (!c->started_) return 0.f;
-    due = std::min(due, c->secondsUntilDue());
-    if (due <= 0.f) return 0.f;
+  // One that cannot tell (it threw) is due: its next frame reports the error.
+  try {
+    for (const auto& list : systems_)
+      for (const System* s : list) due = std::min(due, s->secondsUntilDue());
+    for (const Component* c : allComponents_) {
+      if (!c || c->destroyed_ || !c->created_) continue;
+      if (!c->isActiveAndEnabled()) continue;
+      if (!c->started_) return 0.f;
+      due = std::min(due, c->secondsUntilDue());
+      if (due <= 0.f) return 0.f;
+    }
+  } catch (...) {
+    return 0.f;
   }
   return std::max(due, 0.f);
 }
@@ -421,13 +452,17 @@ float Engine::secondsUntilDue() const {
 // Only what runs while paused can change anything by itself.
 float Engine::secondsUntilDueWhilePaused() const {
   float due = std::numeric_limits<float>::infinity();
-  for (const auto& list : systems_)
-    for (const System* s : list)
-      if (s->runsWhilePaused()) due = std::min(due, s->secondsUntilDue());
-  for (const Component* c : allComponents_) {
-    if (!c || c->destroyed_ || !c->created_ || !c->isActiveAndEnabled() || !c->object()->runsWhilePaused()) continue;
-    if (!c->started_) return 0.f;
-    due = std::min(due, c->secondsUntilDue());
+  try {
+    for (const auto& list : systems_)
+      for (const System* s : list)
+        if (s->runsWhilePaused()) due = std::min(due, s->secondsUntilDue());
+    for (const Component* c : allComponents_) {
+      if (!c || c->destroyed_ || !c->created_ || !c->isActiveAndEnabled() || !c->object()->runsWhilePaused()) continue;
+      if (!c->started_) return 0.f;
+      due = std::min(due, c->secondsUntilDue());
+    }
+  } catch (...) {
+    return 0.f;
   }
   return std::max(due, 0.f);
 }

@@ -125,15 +125,23 @@ class Engine {
   }
 
   // Seconds until the next step would change anything by itself: 0 while
-  // something moves, polls a condition or waits for its first frame, the time
-  // to the nearest timer (routine waits, component and system timers)
-  // otherwise, infinity when only input can. The window loop sleeps on it;
+  // something moves, a routine's condition holds or a component waits for its
+  // first frame, the time to the nearest timer (routine waits, component and
+  // system timers) otherwise, infinity when only input can. A condition that
+  // does not hold yet is not a reason to step. The window loop sleeps on it;
   // fixed-step runs never ask.
   float secondsUntilDue() const;
   // Something ran this frame that later code may react to on the next one (a
   // delayed call fired, a state was entered, input or posted work arrived): the
   // next frame is due at once, so that a flag set now is seen without a sleep.
   void noteActivity() { activityFrame_ = time_.frameCount(); }
+  // The window loop marks a step that follows a sleep which ended before anything was
+  // due. If nothing happens in it either (no input, posted work, routine, delayed call,
+  // state change, tween, new or destroyed component, scene), its picture is the one on
+  // screen, and the backend need not build the frame to find that out.
+  void expectQuietStep() { quietStep_ = true; }
+  // During the render of such a step: nothing changed the picture.
+  bool quietStep() const { return quiet_; }
 
   // Window focus; components hear it in the next Input phase.
   void setFocus(bool focused);
@@ -162,6 +170,7 @@ class Engine {
   void runRoutines();
   void runEndOfFrameRoutines();
   bool endOfFrameAwaited() const;
+  bool conditionMet(const RoutineEntry& r) const;
   void advanceRoutine(RoutineEntry* r);
   void processDestroys();
   void teardown(Object* object);
@@ -193,6 +202,8 @@ class Engine {
   bool drawEveryFrame_ = true;
   bool tearingDown_ = false;
   int64_t activityFrame_ = -1;
+  bool quietStep_ = false;
+  bool quiet_ = false;
 };
 
 template <class T>

@@ -23,18 +23,28 @@ void FrameLoop::runOnce() {
   const double now = clock_();
   const float elapsed = static_cast<float>(now - last_);
   last_ = now;
+  // A wake before anything was due draws nothing unless the step does something; at
+  // least once a second the frame is built all the same, a bound on how late a change
+  // nobody announced can show.
+  if (quietWake_ && now - lastBuilt_ < kMaxQuiet) engine_.expectQuietStep();
+  else lastBuilt_ = now;
+  const int scene = engine_.scenes().activeSceneId();
   // A sleep the loop chose is real time that timers must see; a stall beyond it is cut.
   engine_.step(std::clamp(elapsed, 0.f, slept_ + kMaxStall));
   ++steps_;
   slept_ = 0.f;
+  quietWake_ = false;
   if (backend_.frameChanged()) {
     backend_.present();
     ++presented_;
     return;
   }
+  // A scene built in this step shows itself in the next, where its objects start: at once.
+  if (engine_.scenes().activeSceneId() != scene) return;
   // Nothing new to show: wait for the next frame, or longer when nothing is due before it.
   const float due = engine_.secondsUntilDue();
   slept_ = due > kFrame ? std::min(due, kMaxSleep) : kFrame;
+  quietWake_ = due > slept_;
   if (slept_ > kFrame) ++sleeps_;
   backend_.waitForInput(slept_);
 }

@@ -4,7 +4,8 @@
 // did not change and nothing is due within the next frame (no tween, effect,
 // routine or delayed call), it sleeps in the backend until input arrives or the
 // nearest timer is due (at most kMaxSleep), so a table that waits for the player
-// costs next to nothing. Fixed-step runs (headless, tests) do not use it.
+// costs next to nothing; a wake at which nothing happens does not even build the
+// frame. Fixed-step runs (headless, tests) do not use it.
 #include <functional>
 
 namespace engine {
@@ -22,6 +23,8 @@ class FrameLoop {
   static constexpr float kMaxSleep = 0.25f;
   // The longest step after a stall (a dragged window, a debugger), beyond the time the loop chose to sleep.
   static constexpr float kMaxStall = 0.1f;
+  // The longest run of wakes that skip building the frame because nothing was due.
+  static constexpr double kMaxQuiet = 1.0;
 
   FrameLoop(Engine& engine, Backend& backend, Clock clock);
   // The real clock (SDL's performance counter is the backend's business; this is steady_clock).
@@ -40,6 +43,8 @@ class FrameLoop {
   Clock clock_;
   double last_ = 0.0;
   float slept_ = 0.f;  // what the last pass asked the backend to wait
+  bool quietWake_ = false;  // and that nothing was due by the end of it
+  double lastBuilt_ = 0.0;  // when a step last had the frame built
   long long steps_ = 0, presented_ = 0, sleeps_ = 0;
 };
 

@@ -147,6 +147,16 @@ void Sequence::apply(float t) {
   renderTo(x * end_);
 }
 
+double Sequence::secondsUntilChange() const {
+  if (!started_ || ease_ != Ease::Linear || loopType_ == LoopType::Yoyo || onUpdate_) return Tween::secondsUntilChange();
+  double next = end_;
+  for (const Item& it : items_) {
+    if (it.start > pos_) next = std::min(next, it.start);
+    else if (it.tween && pos_ < it.end && !it.tween->killed_ && !it.tween->atEnd_) return 0.0;
+  }
+  return std::max(0.0, next - pos_);
+}
+
 void Sequence::renderTo(double pos) {
   if (pos >= pos_) {
     for (double b : boundaries_) {

@@ -41,6 +41,9 @@ class Sequence : public Tween {
   Ptr prependCallback(TweenCallback cb);
 
   size_t childCount() const { return items_.size(); }
+  // In a gap of its timeline (an interval, the wait before the next loop): until the
+  // next item starts or the loop ends. Eased or yoyo sequences count as moving.
+  double secondsUntilChange() const override;
 
  protected:
   void begin() override;

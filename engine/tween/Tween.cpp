@@ -177,6 +177,10 @@ void Tween::resetPass() {
 // ---------------------------------------------------------------------------
 // Playing
 
+double Tween::secondsUntilChange() const {
+  return !started_ && delayLeft_ > kEndEpsilon ? delayLeft_ : 0.0;
+}
+
 void Tween::advance(float dt) {
   if (killed_) return;
   if (!targetAlive()) {

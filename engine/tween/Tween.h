@@ -86,6 +86,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool hasStarted() const { return started_; }
   // One loop, in seconds.
   float duration() const { return duration_; }
+  // Seconds of its own time before advancing it can change anything: what is left
+  // of its delay before it starts, 0 once it moves; a sequence also counts the gaps
+  // of its timeline. The window loop sleeps through them.
+  virtual double secondsUntilChange() const;
   // Delay excluded, all loops; negative for endless loops.
   float fullDuration() const;
   // Seconds played since the start (delay excluded, loops included).

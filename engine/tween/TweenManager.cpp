@@ -60,19 +60,30 @@ void TweenManager::tick(Engine& engine) {
   // Index loop: callbacks may add tweens (they wait for the next frame) and the
   // vector may move, but each Tween stays where its shared_ptr keeps it.
   const size_t n = tweens_.size();
+  bool advanced = false;
   for (size_t i = 0; i < n; ++i) {
     Tween* t = tweens_[i].get();
     if (t->killed_ || t->parent_ || t->createdFrame_ == frame) continue;
-    t->advance(t->unscaled_ ? udt : dt);
+    const float step = t->unscaled_ ? udt : dt;
+    advanced = advanced || (t->isPlaying() && step > 0.f && t->secondsUntilChange() <= step);
+    t->advance(step);
   }
+  // A tween's last step and its callbacks come after this frame's routines and state
+  // machines: the next frame must run for them to see it.
+  if (advanced) engine.noteActivity();
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_ || t->parent_; });
 }
 
 float TweenManager::secondsUntilDue() const {
-  const bool scaledRuns = engine_ && engine_->time().timeScale() > 0.f;
-  for (const auto& t : tweens_)
-    if (t->isPlaying() && !t->parent_ && (t->unscaled_ || scaledRuns)) return 0.f;
-  return std::numeric_limits<float>::infinity();
+  const float scale = engine_ ? engine_->time().timeScale() : 1.f;
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& t : tweens_) {
+    if (!t->isPlaying() || t->parent_ || (!t->unscaled_ && scale <= 0.f)) continue;
+    const double own = t->secondsUntilChange();
+    if (own <= 0.0) return 0.f;
+    due = std::min(due, t->unscaled_ ? own : own / scale);
+  }
+  return static_cast<float>(due);
 }
 
 std::vector<TweenPtr> TweenManager::live(TweenGroup group) const {

@@ -24,7 +24,8 @@ class TweenManager : public System {
   // Takes a new top-level tween into the schedule.
   void add(TweenPtr tween);
   void tick(Engine& engine) override;
-  // 0 while a tween plays (a delayed one included), infinity otherwise.
+  // 0 while a tween moves; while every one waits (a delay, a sequence's interval), the
+  // shortest wait; infinity without tweens.
   float secondsUntilDue() const override;
 
   // Group-wide control; each returns how many tweens it reached.

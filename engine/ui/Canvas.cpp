@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ std::vector<Canvas*>& registry() {
 }
 unsigned long long gSerial = 0;
 }  // namespace
+
+Canvas::Canvas() { addKinds(kCanvasKind); }
 
 const std::vector<Canvas*>& Canvas::all() { return registry(); }
 

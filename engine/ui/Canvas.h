@@ -15,6 +15,7 @@ class RectTransform;
 
 class Canvas : public Component {
  public:
+  Canvas();
   int sortingOrder() const { return sortingOrder_; }
   void setSortingOrder(int order) { sortingOrder_ = order; }
   bool overrideSorting() const { return overrideSorting_; }

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
+
+CanvasGroup::CanvasGroup() { addKinds(kCanvasGroupKind); }
 
 void CanvasGroup::setAlpha(float a) { alpha_ = std::clamp(a, 0.f, 1.f); }
 

@@ -11,6 +11,7 @@ class Object;
 
 class CanvasGroup : public Component, public RaycastFilter {
  public:
+  CanvasGroup();
   float alpha() const { return alpha_; }
   void setAlpha(float a);
   bool interactable() const { return interactable_; }

@@ -98,9 +98,9 @@ FontAtlas::~FontAtlas() {
   if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
 }
 
-void FontAtlas::newPage() {
+void FontAtlas::newPage(int width, int height) {
   Page p;
-  p.texture = std::make_shared<Texture>(kPageSize, kPageSize, "glyphs");
+  p.texture = std::make_shared<Texture>(width, height, "glyphs");
   // White everywhere, so bilinear sampling at a glyph's edge fades alpha and not colour.
   auto& px = p.texture->mutablePixels();
   for (size_t i = 0; i < px.size(); i += 4) {
@@ -108,6 +108,35 @@ void FontAtlas::newPage() {
     px[i + 3] = 0;
   }
   pages_.push_back(std::move(p));
+}
+
+// A page for the glyphs about to go on it (with room for as many again), no smaller than the last
+// page, or a step larger when they did not fit on one like it: a size of a font shows a score's
+// digits or a title's letters, rarely a whole alphabet, so its first page holds a few kilobytes,
+// not the largest page's megabyte.
+void FontAtlas::newPageFor(const std::u32string& glyphs, bool larger) {
+  long long area = 0;
+  int tallest = 1, widest = 1;
+  for (char32_t cp : glyphs) {
+    const Metrics& m = metrics(cp);
+    // The rendered glyph reaches from the pen (or its left edge) to its right edge, and over the font's height.
+    const int w = std::max(m.maxX, m.advance) - std::min(0, m.minX) + 2, h = height() + 2;
+    area += static_cast<long long>(w) * h;
+    tallest = std::max(tallest, h);
+    widest = std::max(widest, w);
+  }
+  int w = kMinPage, h = kMinPage / 2;
+  if (!pages_.empty()) {
+    w = pages_.back().texture->width();
+    h = pages_.back().texture->height();
+  }
+  auto grow = [&] {
+    if (h < w) h *= 2;
+    else w *= 2;
+  };
+  if (larger) grow();
+  while ((static_cast<long long>(w) * h < 2 * area || h < tallest || w < widest) && h < kPageSize) grow();
+  newPage(std::min(w, kPageSize), std::min(h, kPageSize));
 }
 
 const FontAtlas::Metrics& FontAtlas::metrics(char32_t cp) {
@@ -163,12 +192,13 @@ bool FontAtlas::add(Page& page, char32_t cp) {
     return true;
   }
   const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-  if (page.shelfX + w + 1 > kPageSize) {
+  const int pageW = page.texture->width(), pageH = page.texture->height();
+  if (page.shelfX + w + 1 > pageW) {
     page.shelfX = 1;
     page.shelfY += page.shelfH + 1;
     page.shelfH = 0;
   }
-  if (page.shelfY + h + 1 > kPageSize || w + 2 > kPageSize) {
+  if (page.shelfY + h + 1 > pageH || w + 2 > pageW) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return false;
@@ -183,7 +213,7 @@ bool FontAtlas::add(Page& page, char32_t cp) {
   auto& px = page.texture->mutablePixels();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const size_t d = (static_cast<size_t>(g.y + y) * kPageSize + static_cast<size_t>(g.x + x)) * 4u;
+      const size_t d = (static_cast<size_t>(g.y + y) * static_cast<size_t>(pageW) + static_cast<size_t>(g.x + x)) * 4u;
       px[d + 3] = alphaAt(x0 + x, y0 + y);
     }
   SDL_UnlockSurface(rgba);
@@ -197,19 +227,18 @@ bool FontAtlas::add(Page& page, char32_t cp) {
 
 int FontAtlas::ensure(const std::u32string& glyphs) {
   // Sizes probed only for measuring (best fit) never get a page.
-  if (pages_.empty()) newPage();
-  int index = static_cast<int>(pages_.size()) - 1;
-  Page* p = &pages_.back();
-  bool fits = true;
-  for (char32_t cp : glyphs)
-    if (!add(*p, cp)) {
-      fits = false;
-      break;
-    }
-  if (fits) return index;
-  newPage();
-  p = &pages_.back();
-  for (char32_t cp : glyphs) add(*p, cp);
+  if (pages_.empty()) newPageFor(glyphs, false);
+  auto fitsOn = [&](Page& page) {
+    for (char32_t cp : glyphs)
+      if (!add(page, cp)) return false;
+    return true;
+  };
+  // Onto a new page when the last one is full, onto a larger one each time they still do not fit.
+  for (bool grow = false; !fitsOn(pages_.back()); grow = true) {
+    const Texture& last = *pages_.back().texture;
+    if (grow && last.width() >= kPageSize && last.height() >= kPageSize) break;
+    newPageFor(glyphs, grow);
+  }
   return static_cast<int>(pages_.size()) - 1;
 }
 

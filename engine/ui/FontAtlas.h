@@ -2,7 +2,8 @@
 // Glyphs of one font at one pixel size, rasterised by SDL2_ttf on first use into
 // shared atlas pages (white, coverage in alpha, so vertex colours tint them).
 // A text asks for all of its glyphs on one page, so it draws with one texture;
-// when a page is full a new one starts. Atlases live for the process.
+// when a page is full a new one starts, larger, up to kPageSize square. Atlases
+// live for the process.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,9 @@ class FontAtlas {
   const std::shared_ptr<Texture>& page(int index) const { return pages_[static_cast<size_t>(index)].texture; }
   int pageCount() const { return static_cast<int>(pages_.size()); }
 
+  // The largest page's side, and the width of the first page of a size.
   static constexpr int kPageSize = 512;
+  static constexpr int kMinPage = 64;
 
  private:
   FontAtlas() = default;
@@ -59,7 +62,8 @@ class FontAtlas {
   };
   // Rasterises onto the page; false when it does not fit.
   bool add(Page& page, char32_t cp);
-  void newPage();
+  void newPage(int width, int height);
+  void newPageFor(const std::u32string& glyphs, bool larger);
 
   TTF_Font* font_ = nullptr;
   int size_ = 0;

@@ -8,10 +8,11 @@
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
-Graphic::Graphic() = default;
+Graphic::Graphic() { addKinds(kGraphicKind); }
 Graphic::~Graphic() = default;
 
 void Graphic::setColor(Color c) {

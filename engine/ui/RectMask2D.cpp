@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
+
+RectMask2D::RectMask2D() { addKinds(kMaskKind); }
 
 Rect RectMask2D::screenRect() const {
   auto* rt = RectTransform::of(object());

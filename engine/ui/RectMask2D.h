@@ -10,6 +10,7 @@ namespace engine {
 
 class RectMask2D : public Component, public RaycastFilter {
  public:
+  RectMask2D();
   // The clip rectangle in screen pixels (origin bottom left).
   Rect screenRect() const;
   bool isRaycastLocationValid(Vec2 screenPoint) const override;

@@ -1,8 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
+
+RectTransform::RectTransform() { addKinds(kRectTransformKind); }
 
 RectTransform* RectTransform::of(const Object* object) {
   return object ? object->getComponent<RectTransform>() : nullptr;

@@ -14,6 +14,7 @@ class Canvas;
 
 class RectTransform : public Component {
  public:
+  RectTransform();
   enum class Axis { Horizontal, Vertical };
 
   // The rect transform of an object, or null.

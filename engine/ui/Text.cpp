@@ -302,7 +302,7 @@ const Text::Layout& Text::layout() {
     for (auto& g : line.glyphs) needed.push_back(chars[g.index].cp);
   const int page = atlas->ensure(needed);
   L.texture = atlas->page(page);
-  const float P = static_cast<float>(FontAtlas::kPageSize);
+  const float PW = static_cast<float>(L.texture->width()), PH = static_cast<float>(L.texture->height());
 
   const float block = blockHeight(f, *atlas, lineHeight);
   const int col = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
@@ -327,8 +327,8 @@ const Text::Layout& Text::layout() {
       out.x1 = r.x + gx1 / scale;
       out.y0 = r.y + gy0 / scale;
       out.y1 = r.y + gy1 / scale;
-      out.uv = {static_cast<float>(g->x) / P, 1.f - static_cast<float>(g->y + g->h) / P,
-                static_cast<float>(g->x + g->w) / P, 1.f - static_cast<float>(g->y) / P};
+      out.uv = {static_cast<float>(g->x) / PW, 1.f - static_cast<float>(g->y + g->h) / PH,
+                static_cast<float>(g->x + g->w) / PW, 1.f - static_cast<float>(g->y) / PH};
       out.tagged = rc.tagged;
       out.color = rc.color;
       L.glyphs.push_back(out);

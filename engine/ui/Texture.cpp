@@ -48,12 +48,34 @@ bool pngSize(const std::filesystem::path& file, int* w, int* h) {
   return *w > 0 && *h > 0 && *w <= 1 << 15 && *h <= 1 << 15;
 }
 
+// The size in a JPEG's frame header, without decoding it: the segments are walked up to the
+// first start of frame.
+bool jpegSize(const std::filesystem::path& file, int* w, int* h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char b[9];
+  if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
+  for (int segments = 0; segments < 256; ++segments) {
+    if (!in.read(reinterpret_cast<char*>(b), 4) || b[0] != 0xFF) return false;
+    const int marker = b[1], length = (b[2] << 8) | b[3];
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (!in.read(reinterpret_cast<char*>(b), 5)) return false;
+      *h = (b[1] << 8) | b[2];
+      *w = (b[3] << 8) | b[4];
+      return *w > 0 && *h > 0 && *w <= 1 << 15 && *h <= 1 << 15;
+    }
+    if (length < 2 || !in.seekg(length - 2, std::ios::cur)) return false;
+  }
+  return false;
+}
+
 SDL_Surface* decodeRgba(const std::filesystem::path& file, std::string* why) {
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) {
     if (why) *why = IMG_GetError();
     return nullptr;
   }
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
   if (!rgba && why) *why = SDL_GetError();
@@ -96,14 +118,56 @@ std::vector<Tap> taps(int src, int dst) {
   return out;
 }
 
-// Resamples RGBA8 (straight alpha) with premultiplied weights, so that clear
-// pixels lend no colour to their neighbours.
-std::vector<uint8_t> resample(const uint8_t* src, int sw, int sh, int dw, int dh) {
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0l, 255l)); }
+
+// Shrinking by 2 or 4 on both axes: each pixel the area average of a k x k block,
+// in whole numbers. The sums are the ones the general path forms (weights 1/k are
+// exact in floats, and so are its products and sums), so the pixels are too.
+std::vector<uint8_t> shrinkBy(const uint8_t* src, size_t pitch, int k, int dw, int dh) {
+  std::vector<uint8_t> px(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4u);
+  const int n = k * k;
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x) {
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (int j = 0; j < k; ++j) {
+        const uint8_t* p = src + static_cast<size_t>(y * k + j) * pitch + static_cast<size_t>(x * k) * 4u;
+        for (int i = 0; i < k; ++i, p += 4) {
+          r += p[0] * p[3];
+          g += p[1] * p[3];
+          b += p[2] * p[3];
+          a += p[3];
+        }
+      }
+      uint8_t* o = &px[(static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)) * 4u];
+      if (a > 0) {
+        o[0] = static_cast<uint8_t>((2 * r + a) / (2 * a));
+        o[1] = static_cast<uint8_t>((2 * g + a) / (2 * a));
+        o[2] = static_cast<uint8_t>((2 * b + a) / (2 * a));
+      }
+      o[3] = static_cast<uint8_t>((2 * a + static_cast<uint32_t>(n)) / (2 * static_cast<uint32_t>(n)));
+    }
+  return px;
+}
+
+// Resamples RGBA8 (straight alpha, rows `pitch` bytes apart) with premultiplied
+// weights, so that clear pixels lend no colour to their neighbours. Rows are
+// filtered across as the vertical pass needs them, so that only a few rows of
+// floats are held, never the whole picture.
+std::vector<uint8_t> resample(const uint8_t* src, size_t pitch, int sw, int sh, int dw, int dh) {
+  for (int k : {2, 4})
+    if (sw == dw * k && sh == dh * k) return shrinkBy(src, pitch, k, dw, dh);
   const auto tx = taps(sw, dw), ty = taps(sh, dh);
-  std::vector<float> rows(static_cast<size_t>(dw) * static_cast<size_t>(sh) * 4u);
-  for (int y = 0; y < sh; ++y) {
-    const uint8_t* in = src + static_cast<size_t>(y) * static_cast<size_t>(sw) * 4u;
-    float* out = &rows[static_cast<size_t>(y) * static_cast<size_t>(dw) * 4u];
+  const size_t rowFloats = static_cast<size_t>(dw) * 4u;
+  // A ring of filtered rows, indexed by source row modulo its size: enough for the widest tap.
+  size_t ring = 1;
+  for (const Tap& t : ty) ring = std::max(ring, t.weights.size());
+  std::vector<float> rows(ring * rowFloats);
+  std::vector<int> held(ring, -1);
+  auto row = [&](int y) -> const float* {
+    float* out = &rows[static_cast<size_t>(y) % ring * rowFloats];
+    if (held[static_cast<size_t>(y) % ring] == y) return out;
+    held[static_cast<size_t>(y) % ring] = y;
+    const uint8_t* in = src + static_cast<size_t>(y) * pitch;
     for (int x = 0; x < dw; ++x) {
       const Tap& t = tx[static_cast<size_t>(x)];
       float r = 0, g = 0, b = 0, a = 0;
@@ -121,28 +185,30 @@ std::vector<uint8_t> resample(const uint8_t* src, int sw, int sh, int dw, int dh
       o[2] = b;
       o[3] = a;
     }
-  }
+    return out;
+  };
   std::vector<uint8_t> px(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4u);
+  std::vector<const float*> srcRows;
   for (int y = 0; y < dh; ++y) {
     const Tap& t = ty[static_cast<size_t>(y)];
+    srcRows.clear();
+    for (size_t k = 0; k < t.weights.size(); ++k) srcRows.push_back(row(t.first + static_cast<int>(k)));
     for (int x = 0; x < dw; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
       for (size_t k = 0; k < t.weights.size(); ++k) {
-        const float* p = &rows[(static_cast<size_t>(t.first + static_cast<int>(k)) * static_cast<size_t>(dw) +
-                                static_cast<size_t>(x)) * 4u];
+        const float* p = srcRows[k] + static_cast<size_t>(x) * 4u;
         r += t.weights[k] * p[0];
         g += t.weights[k] * p[1];
         b += t.weights[k] * p[2];
         a += t.weights[k] * p[3];
       }
       uint8_t* o = &px[(static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)) * 4u];
-      auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0l, 255l)); };
       if (a > 0.f) {
-        o[0] = byte(r / a);
-        o[1] = byte(g / a);
-        o[2] = byte(b / a);
+        o[0] = toByte(r / a);
+        o[1] = toByte(g / a);
+        o[2] = toByte(b / a);
       }
-      o[3] = byte(a);
+      o[3] = toByte(a);
     }
   }
   return px;
@@ -188,10 +254,10 @@ void Texture::setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, std::string* why) {
   int w = 0, h = 0;
   std::shared_ptr<Texture> tex;
-  if (pngSize(file, &w, &h)) {
+  if (pngSize(file, &w, &h) || jpegSize(file, &w, &h)) {
     tex = std::make_shared<Texture>(0, 0, file.stem().string());
   } else {
-    // Not a PNG: its size needs a decode; keep nothing of it but the size.
+    // Neither: its size needs a decode; keep nothing of it but the size.
     SDL_Surface* rgba = decodeRgba(file, why);
     if (!rgba) return nullptr;
     w = rgba->w;
@@ -214,16 +280,21 @@ bool Texture::decode(int w, int h) const {
     Log::error("texture " + name_ + " unreadable: " + why);
     return false;
   }
-  std::vector<uint8_t> full(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4u);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&full[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4u],
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4u);
-  SDL_UnlockSurface(rgba);
+  // Straight from the decoded surface: a copy of the file's size only when it is kept at that size.
   const int fw = rgba->w, fh = rgba->h;
+  SDL_LockSurface(rgba);
+  const auto* surface = static_cast<const uint8_t*>(rgba->pixels);
+  const size_t pitch = static_cast<size_t>(rgba->pitch);
+  if (w == fw && h == fh) {
+    pixels_.resize(static_cast<size_t>(fw) * static_cast<size_t>(fh) * 4u);
+    for (int y = 0; y < fh; ++y)
+      std::memcpy(&pixels_[static_cast<size_t>(y) * static_cast<size_t>(fw) * 4u], surface + static_cast<size_t>(y) * pitch,
+                  static_cast<size_t>(fw) * 4u);
+  } else {
+    pixels_ = resample(surface, pitch, fw, fh, w, h);
+  }
+  SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  pixels_ = (w == fw && h == fh) ? std::move(full) : resample(full.data(), fw, fh, w, h);
   pixelWidth_ = w;
   pixelHeight_ = h;
   coreKnown_ = false;
@@ -255,7 +326,7 @@ bool Texture::preparePixels(int w, int h) {
   h = std::max(1, h);
   if (!pixels_.empty() && pixelWidth_ == w && pixelHeight_ == h) return true;
   if (!pixels_.empty() && pixelWidth_ >= w && pixelHeight_ >= h) {
-    pixels_ = resample(pixels_.data(), pixelWidth_, pixelHeight_, w, h);
+    pixels_ = resample(pixels_.data(), static_cast<size_t>(pixelWidth_) * 4u, pixelWidth_, pixelHeight_, w, h);
     pixelWidth_ = w;
     pixelHeight_ = h;
     coreKnown_ = false;

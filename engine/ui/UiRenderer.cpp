@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shader.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 namespace {
@@ -23,41 +24,61 @@ Rect intersect(const Rect& a, const Rect& b) {
   return Rect::minMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-float ownAlpha(const Object* o, bool* reset) {
-  float a = 1.f;
-  *reset = false;
-  for (auto* g : o->getComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    a *= g->alpha();
-    if (g->ignoreParentGroups()) *reset = true;
-  }
-  return a;
-}
-
+// One pass over each object's components, telling them apart by their kind bits:
+// no casts and no lists made for every object of every frame.
 struct Walker {
   std::vector<DrawItem>& out;
   Canvas* layer;
 
-  void visit(Object* o, float alpha, bool clipped, Rect clip, bool isLayerRoot) {
+  // Each object's matrix comes from its parent's, worked out once on the way down (the
+  // product RectTransform::worldMatrixOf forms, which walks up from every graphic).
+  void visit(Object* o, const Matrix& parentWorld, float alpha, bool clipped, Rect clip, bool isLayerRoot) {
     if (o->isDestroyed() || !o->activeInHierarchy()) return;
-    if (!isLayerRoot)
-      for (auto* c : o->getComponents<Canvas>())
-        if (c->enabled() && c->overrideSorting()) return;  // a layer of its own
+    const auto& components = o->components();
+    float own = 1.f;
     bool reset = false;
-    const float own = ownAlpha(o, &reset);
+    unsigned kinds = 0;
+    const RectTransform* rect = nullptr;
+    for (const auto& c : components) {
+      const unsigned k = c->kinds();
+      kinds |= k;
+      if ((k & kRectTransformKind) && !rect && !c->isDestroyed()) rect = static_cast<const RectTransform*>(c.get());
+      if (!(k & (kCanvasKind | kCanvasGroupKind)) || c->isDestroyed()) continue;
+      if ((k & kCanvasKind) && !isLayerRoot) {
+        const auto* canvas = static_cast<const Canvas*>(c.get());
+        if (canvas->enabled() && canvas->overrideSorting()) return;  // a layer of its own
+      }
+      if (k & kCanvasGroupKind) {
+        const auto* group = static_cast<const CanvasGroup*>(c.get());
+        if (!group->enabled()) continue;
+        own *= group->alpha();
+        if (group->ignoreParentGroups()) reset = true;
+      }
+    }
     alpha = reset ? own : alpha * own;
-    for (auto& c : o->components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->isActiveAndEnabled()) continue;
-      out.push_back({g, layer, alpha, clipped, clip});
+    Matrix local;
+    if (rect) {
+      local = rect->localMatrix();
+    } else {
+      const Transform& t = o->transform();
+      local = Matrix::trs(t.localPosition, t.localEulerAngles, t.localScale);
     }
-    for (auto* m : o->getComponents<RectMask2D>()) {
-      if (!m->enabled()) continue;
-      const Rect r = m->screenRect();
-      clip = clipped ? intersect(clip, r) : r;
-      clipped = true;
-    }
-    for (auto* ch : o->children()) visit(ch, alpha, clipped, clip, false);
+    const Matrix world = o->parent() ? parentWorld * local : local;
+    if (kinds & kGraphicKind)
+      for (const auto& c : components) {
+        if (!(c->kinds() & kGraphicKind)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->isActiveAndEnabled()) continue;
+        out.push_back({g, layer, world, alpha, clipped, clip});
+      }
+    if (kinds & kMaskKind)
+      for (const auto& c : components) {
+        if (!(c->kinds() & kMaskKind) || c->isDestroyed() || !c->enabled()) continue;
+        const Rect r = static_cast<const RectMask2D*>(c.get())->screenRect();
+        clip = clipped ? intersect(clip, r) : r;
+        clipped = true;
+      }
+    for (auto* ch : o->children()) visit(ch, world, alpha, clipped, clip, false);
   }
 };
 
@@ -158,7 +179,8 @@ std::vector<DrawItem> UiRenderer::drawOrder() {
     Rect clip;
     if (!layer->isRootCanvas()) inherited(layer->object(), &alpha, &clipped, &clip);
     Walker w{out, layer};
-    w.visit(layer->object(), alpha, clipped, clip, true);
+    const Object* above = layer->object()->parent();
+    w.visit(layer->object(), above ? RectTransform::worldMatrixOf(above) : Matrix{}, alpha, clipped, clip, true);
   }
   return out;
 }
@@ -182,7 +204,7 @@ void UiRenderer::build(DrawList& list, int screenWidth, int screenHeight) {
     if (item.clipped && (item.clip.width <= 0.f || item.clip.height <= 0.f)) continue;
     const VertexHelper& mesh = g->mesh();
     if (mesh.currentIndexCount() == 0) continue;
-    const Matrix world = RectTransform::worldMatrixOf(g->object());
+    const Matrix& world = item.world;
 
     const auto& material = g->material();
     const Shader* shader = material ? material->shader() : nullptr;

@@ -54,6 +54,7 @@ struct DrawList {
 struct DrawItem {
   Graphic* graphic = nullptr;
   Canvas* layer = nullptr;
+  Matrix world;  // the graphic's object to world
   float alpha = 1.f;  // canvas groups above it
   bool clipped = false;
   Rect clip;  // screen pixels, origin bottom left

@@ -68,7 +68,8 @@ engine::Routine CoroutineHandler::Wrapper(std::shared_ptr<CoroutineHandler> self
   engine::Routine inner = std::move(self->coroutine_);
   while (self->running_) {
     if (self->paused_) {
-      co_yield engine::Wait::frame();
+      // Waits for Resume (or Stop) without keeping the game awake.
+      co_yield engine::Wait::whileTrue([&self] { return self->paused_ && self->running_; });
       continue;
     }
     bool more = false;

@@ -1,5 +1,7 @@
 #include "game/bidding/DecisionDialog.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -93,6 +95,12 @@ void DecisionDialog::PushSnapshot(CancelType type, bool onlyWhenEmpty) {
   snapshot.SetPro();
   if (!onlyWhenEmpty) snapshots->Clear();
   snapshots->AddItem(snapshot, true);
+}
+
+float DecisionDialog::secondsUntilDue() const {
+  const float scale = engine().time().timeScale();
+  if (!AutoPlay::enabled || choiceTaken_ || !isCanClick || scale <= 0.f) return Component::secondsUntilDue();
+  return std::max(0.f, kAutoPlayWait - autoPlayWait_) / scale;
 }
 
 void DecisionDialog::onUpdate() {

@@ -84,6 +84,8 @@ class DecisionDialog : public KorvaneFrame::UI::UIModuleBase {
   static void PushSnapshot(CancelType type, bool onlyWhenEmpty);
 
   void onUpdate() override;
+  // Under --autoplay, the answer's wait.
+  float secondsUntilDue() const override;
 
  private:
   bool choiceTaken_ = false;

@@ -1,5 +1,7 @@
 #include "game/guide/EntrancePlayGuideModule.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -45,6 +47,12 @@ void EntrancePlayGuideModule::onFirstFrame() {
   if (auto* rect = fingerWidget->rectTransform()) rect->setAnchoredPosition({0.f, 0.f});
   Utils::SetParentKeepingPlace(finger, object());
   pointer.Start(finger, ringWidget->object(), false);
+}
+
+float EntrancePlayGuideModule::secondsUntilDue() const {
+  const float scale = engine().time().timeScale();
+  if (!AutoPlay::enabled || answered_ || scale <= 0.f) return Component::secondsUntilDue();
+  return std::max(0.f, kAutoPlayWait - autoPlayWait_) / scale;
 }
 
 void EntrancePlayGuideModule::onUpdate() {

@@ -39,6 +39,7 @@ class EntrancePlayGuideModule : public KorvaneFrame::UI::UIModuleBase {
   void onEnable() override;
   void onFirstFrame() override;
   void onUpdate() override;
+  float secondsUntilDue() const override;
 
  private:
   GameModule* gameModule();

@@ -1,5 +1,8 @@
 #include "game/guide/GuideWindow.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Object.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -45,6 +48,10 @@ engine::TweenPtr GuideWindow::BobArrow(KorvaneFrame::UI::UIWidget* arrow, float 
       ->setLoops(-1, engine::LoopType::Yoyo)
       ->setUpdate(true)
       ->setTarget(arrow->object());
+}
+
+float GuideWindow::AutoAnswer::SecondsLeft() const {
+  return AutoPlay::enabled ? std::max(0.f, kWait - waited_) : std::numeric_limits<float>::infinity();
 }
 
 void GuideWindow::AutoAnswer::Tick(float unscaledDelta, engine::Button* button) {

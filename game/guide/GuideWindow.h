@@ -54,6 +54,8 @@ class GuideWindow {
     static constexpr float kWait = 0.5f;
     void Reset() { waited_ = 0.f; }
     void Tick(float unscaledDelta, engine::Button* button);
+    // Seconds until it presses (infinity without --autoplay).
+    float SecondsLeft() const;
 
    private:
     float waited_ = 0.f;

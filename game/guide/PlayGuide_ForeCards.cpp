@@ -69,6 +69,10 @@ void PlayGuide_ForeCards::NextStepGuide() {
 
 void PlayGuide_ForeCards::CloseThisView() { NextStepGuide(); }
 
+float PlayGuide_ForeCards::secondsUntilDue() const {
+  return closed_ ? Component::secondsUntilDue() : autoAnswer_.SecondsLeft();
+}
+
 void PlayGuide_ForeCards::onUpdate() {
   if (closed_) return;
   autoAnswer_.Tick(engine().time().unscaledDeltaTime(), FindWidget("NextBtn#")->button());

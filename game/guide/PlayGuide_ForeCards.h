@@ -57,6 +57,7 @@ class PlayGuide_ForeCards : public KorvaneFrame::UI::UIModuleBase {
 
  protected:
   void onUpdate() override;
+  float secondsUntilDue() const override;
 
  private:
   GameModule* gameModule() { return GuideWindow::Table(_gameModule); }

@@ -64,6 +64,10 @@ void TipPlayGuideModule::CloseThisView() {
   GuideWindow::Hide(this);
 }
 
+float TipPlayGuideModule::secondsUntilDue() const {
+  return closed_ ? Component::secondsUntilDue() : autoAnswer_.SecondsLeft();
+}
+
 void TipPlayGuideModule::onUpdate() {
   if (closed_) return;
   autoAnswer_.Tick(engine().time().unscaledDeltaTime(), FindWidget("BGBtn#")->button());

@@ -49,6 +49,7 @@ class TipPlayGuideModule : public KorvaneFrame::UI::UIModuleBase {
 
  protected:
   void onUpdate() override;
+  float secondsUntilDue() const override;
 
  private:
   GameModule* gameModule() { return GuideWindow::Table(_gameModule); }

@@ -1,6 +1,7 @@
 #include "services/platform/LocalAdLibrary.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "services/platform/PlatformAccount.h"
 
@@ -154,6 +155,13 @@ void LocalAdLibrary::Schedule(float delay, std::function<void()> work) {
 void LocalAdLibrary::WaitIdle() {
   ui_.WaitIdle();
   callbacks_.WaitIdle();
+}
+
+double LocalAdLibrary::NextTimer() const {
+  std::lock_guard lock(mutex_);
+  double next = std::numeric_limits<double>::infinity();
+  for (const Timer& t : timers_) next = std::min(next, t.due);
+  return next;
 }
 
 void LocalAdLibrary::Tick(double now) {

@@ -61,6 +61,8 @@ class LocalAdLibrary : public IAdLibrary {
   // Main thread.
   void SetPresenter(IPlatformPresenter* presenter) { presenter_ = presenter; }
   void Tick(double now);
+  // When the earliest timer is due (infinity when none is set).
+  double NextTimer() const;
   // Until both threads have run everything handed to them.
   void WaitIdle();
 

@@ -1,5 +1,7 @@
 #include "services/platform/Platform.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/StaticResets.h"
 #include "services/platform/FileJournal.h"
@@ -86,6 +88,11 @@ void Platform::WaitIdle() {
   if (localAds_) localAds_->WaitIdle();
   if (localConsent_) localConsent_->WaitIdle();
   if (localAnalytics_) localAnalytics_->WaitIdle();
+}
+
+float Platform::secondsUntilDue() const {
+  if (!localAds_) return Component::secondsUntilDue();
+  return static_cast<float>(std::max(0.0, localAds_->NextTimer() - engine().time().unscaledTime()));
 }
 
 // The stand-ins' threads finish what they were handed before the frame goes

@@ -74,6 +74,8 @@ class Platform : public engine::Component {
  protected:
   void onFirstFrame() override { onUpdate(); }
   void onUpdate() override;
+  // The ad library's next timer (a load, the configuration update, the mediation report).
+  float secondsUntilDue() const override;
   void onDestroy() override;
 
  private:

@@ -31,6 +31,8 @@ void AdHandler::Reset() {
   q.actions.clear();
 }
 
+float AdHandler::secondsUntilDue() const { return Pending() > 0 ? 0.f : Component::secondsUntilDue(); }
+
 // Actions queued while these run are run in the same pass.
 void AdHandler::onUpdate() {
   auto& q = executeOnMainThreadQueue();

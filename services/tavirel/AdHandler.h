@@ -21,6 +21,8 @@ class AdHandler : public engine::Component {
 
  protected:
   void onUpdate() override;
+  // At once while actions wait (other threads queue them without waking the loop).
+  float secondsUntilDue() const override;
 
  private:
   struct Queue {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LookupError.h"
 #include "engine/locale/DeviceLocale.h"
+#include "engine/ui/Texture.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/JsonParseManager.h"
 #include "framework/assets/SpriteDataTable.h"
@@ -129,13 +130,10 @@ TEST_F(AssetData, EverySpriteNameTheGameUsesExists) {
   }
 }
 
-std::array<int, 2> pngSize(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char h[24] = {};
-  in.read(reinterpret_cast<char*>(h), sizeof h);
-  if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-  auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
-  return {be(16), be(20)};
+// The size a picture's file declares, as the game reads it (0 x 0 when it cannot).
+std::array<int, 2> pictureSize(const fs::path& file) {
+  auto tex = engine::Texture::load(file);
+  return tex ? std::array<int, 2>{tex->width(), tex->height()} : std::array<int, 2>{0, 0};
 }
 
 TEST_F(AssetData, EveryGeneratedPictureExistsAtItsDeclaredSize) {
@@ -155,9 +153,9 @@ TEST_F(AssetData, EveryGeneratedPictureExistsAtItsDeclaredSize) {
     EXPECT_TRUE(table->Init()) << name;
     for (const auto& s : table->list) {
       SCOPED_TRACE(name + "/" + s.name);
-      auto file = engine_->resources().find(s.texture, {".png"});
+      auto file = engine_->resources().find(s.texture, {".png", ".jpg"});
       ASSERT_TRUE(file) << s.texture << " was not generated";
-      auto [w, h] = pngSize(*file);
+      auto [w, h] = pictureSize(*file);
       EXPECT_LE(s.rect.x + s.rect.width, w);
       EXPECT_LE(s.rect.y + s.rect.height, h);
       if (s.rect.x == 0 && s.rect.y == 0) {
@@ -175,9 +173,9 @@ TEST_F(AssetData, EveryGeneratedPictureExistsAtItsDeclaredSize) {
   for (const auto& m : json::parse(*manifestText)) {
     std::string path = m["path"];
     EXPECT_TRUE(declared.count(path)) << path << " is in no sprite table";
-    auto file = engine_->resources().find(path, {".png"});
+    auto file = engine_->resources().find(path, {".png", ".jpg"});
     ASSERT_TRUE(file) << path;
-    auto size = pngSize(*file);
+    auto size = pictureSize(*file);
     EXPECT_EQ(size[0], m["width"].get<int>()) << path;
     EXPECT_EQ(size[1], m["height"].get<int>()) << path;
   }

@@ -5,12 +5,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -196,6 +198,37 @@ TEST_F(AudioTest, SdlDeviceOpensOnFirstUseAndPlays) {
   engine::Log::Capture log;
   EXPECT_EQ(Audio::loadClip("Clips/broken"), nullptr);
   EXPECT_EQ(log.count(engine::LogLevel::Error, "Clips/broken"), 1);
+}
+
+// The device opens on its own thread: the clips read meanwhile play nothing, and sound once
+// the frame after the device opened has put it in place.
+TEST_F(AudioTest, ClipsReadWhileTheDeviceOpensAreSilentUntilItComes) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "runs on the dummy audio driver";
+  Audio::openInBackground();
+  auto beep = Audio::loadClip("Clips/beep");
+  ASSERT_TRUE(beep);
+  EXPECT_NEAR(beep->length(), 0.25f, 0.01f) << "read as the device will read it";
+  engine::Log::Capture log;
+  EXPECT_EQ(Audio::loadClip("Clips/broken"), nullptr);
+  EXPECT_EQ(log.count(engine::LogLevel::Error, "Clips/broken"), 1) << "a broken clip fails at once";
+  auto* src = makeSource();
+  src->playOneShot(*beep);
+  EXPECT_FALSE(src->isPlaying());
+  EXPECT_FALSE(Audio::hasDevice());
+  // Frames until the device is there; the deadline only guards against a device that never comes.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!Audio::hasDevice() && std::chrono::steady_clock::now() < deadline) {
+    engine_->step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(Audio::hasDevice()) << "the device never came";
+  EXPECT_EQ(Audio::device().name().rfind("SDL2_mixer", 0), 0u) << Audio::device().name();
+  src->playOneShot(*beep);
+  EXPECT_TRUE(src->isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  src->stop();
+  EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(AudioTest, NoSoundDeviceFallsBackToSilence) {

@@ -55,6 +55,17 @@ struct Table {
   }
   ~Table() { engine.setBackend(nullptr); }
 
+  // A felt over the whole screen, at the screen's size, as the backend holds a full-screen picture.
+  void felt() {
+    auto felt = std::make_shared<Texture>(540, 960, "felt");
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x)
+        felt->setPixel(x, y, 30, static_cast<uint8_t>(100 + x / 8), static_cast<uint8_t>(50 + y / 8), 255);
+    Object* bg = engine.createObject("Felt", canvas);
+    RectTransform::ensure(bg)->stretchToParent();
+    bg->addComponent<Image>()->setSprite(Sprite::whole(felt));
+  }
+
   Image* image(const std::shared_ptr<Sprite>& sprite, Vec2 pos, Vec2 size, float angle) {
     Object* o = engine.createObject("Card", canvas);
     auto* rt = RectTransform::ensure(o);
@@ -77,14 +88,7 @@ struct Table {
 
 TEST(DrawPlan, CullingHiddenQuadsChangesNoPixel) {
   Table t;
-  // At the screen's size, as the backend holds a full-screen picture.
-  auto felt = std::make_shared<Texture>(540, 960, "felt");
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x)
-      felt->setPixel(x, y, 30, static_cast<uint8_t>(100 + x / 8), static_cast<uint8_t>(50 + y / 8), 255);
-  Object* bg = t.engine.createObject("Felt", t.canvas);
-  RectTransform::ensure(bg)->stretchToParent();
-  bg->addComponent<Image>()->setSprite(Sprite::whole(felt));
+  t.felt();
   // Drawn at their own size on this screen (canvas scale 0.5): 49 x 68 pixels.
   auto card = Sprite::whole(cardTexture(49, 68));
   const float turns[4] = {0.f, 90.f, 180.f, 270.f};
@@ -114,6 +118,33 @@ TEST(DrawPlan, CullingHiddenQuadsChangesNoPixel) {
   EXPECT_EQ(culled, 1) << "the square under the top card of the first stack";
   // The felt keeps only what the cards leave free, each card only its edge.
   EXPECT_LT(t.backend->plan().drawnArea() * 5, plainArea * 4);
+}
+
+// A fan of tilted cards: culling keeps of each shadow only the frame around its card's opaque
+// core. The frame looks the same to a few pixels on the cards' outlines, with far fewer pixels.
+TEST(DrawPlan, ATiltedShadowKeepsOnlyTheFrameAroundItsCard) {
+  Table t;
+  auto card = Sprite::whole(cardTexture(49, 68));
+  for (int i = 0; i < 6; ++i)
+    t.image(card, {-300.f + 60.f * i, 300.f - 6.f * i}, {98.f, 136.f}, 20.f - 8.f * i)
+        ->object()
+        ->addComponent<Shadow>()
+        ->setEffectDistance({3.f, -5.f});
+  t.backend->setPlanOptions({true, false});
+  t.engine.step();
+  const auto plain = t.frame();
+  const long long plainArea = t.backend->plan().drawnArea();
+  t.backend->setPlanOptions({true, true});
+  t.engine.step();
+  const auto culled = t.frame();
+  int framed = 0;
+  for (const auto& it : t.backend->plan().items()) framed += it.kind == DrawPlan::Kind::Triangles && it.indexCount == 24;
+  EXPECT_EQ(framed, 6) << "each tilted shadow";
+  EXPECT_LT(t.backend->plan().drawnArea() * 4, plainArea * 3);
+  int differ = 0;
+  for (size_t i = 0; i < plain.size(); i += 4)
+    differ += plain[i] != culled[i] || plain[i + 1] != culled[i + 1] || plain[i + 2] != culled[i + 2];
+  EXPECT_LT(differ, 100) << "only along outlines";
 }
 
 TEST(DrawPlan, TurnedAndMirroredRectanglesShowThePictureTheWayItsCornersSay) {
@@ -164,4 +195,83 @@ TEST(DrawPlan, AFrameEqualToTheOneOnScreenIsNotDrawnAgain) {
   img->sprite()->texture()->markChanged();
   t.engine.step();
   EXPECT_TRUE(t.backend->frameChanged());
+}
+
+// A frame in which a little changes is drawn only where it changed, over a kept
+// picture of what lies still below it; every frame must equal one drawn whole,
+// whatever moves (the top, something under a scaled panel, a picture that comes
+// and goes, a move of less than a pixel).
+TEST(DrawPlan, AFrameIsDrawnOnlyWhereItChangedAndEqualsOneDrawnWhole) {
+  Table t;
+  std::string why;
+  auto whole = SdlBackend::createHeadless(540, 960, &why);
+  ASSERT_TRUE(whole) << why;
+  t.felt();
+  auto card = Sprite::whole(cardTexture(49, 68));
+  Image* stacked = nullptr;
+  for (int i = 0; i < 8; ++i) stacked = t.image(card, {-200.f + 24.f * i, -600.f}, {98.f, 136.f}, 0.f);
+  // Moves under the panel: the kept picture cannot serve while it does.
+  Image* slider = t.image(card, {-100.f, 60.f}, {98.f, 136.f}, 0.f);
+  t.image(nullptr, {0.f, 0.f}, {1080.f, 1920.f}, 0.f)->setColor(Color{0.f, 0.f, 0.f, 0.5f});
+  // A nine-sliced panel stretched far beyond its picture: scaled copies, which SDL samples
+  // differently when clipped, so a box of damage must hold each of them whole.
+  auto frame = std::make_shared<Texture>(40, 40, "frame");
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool rim = x < 10 || y < 10 || x >= 30 || y >= 30;
+      frame->setPixel(x, y, static_cast<uint8_t>(rim ? 220 : 20 + x * 4), static_cast<uint8_t>(rim ? 190 : 60 + y * 3),
+                      rim ? 90 : 40, rim ? 255 : 230);
+    }
+  Image* panel = t.image(Sprite::create(frame, {0, 0, 40, 40}, {0.5f, 0.5f}, 100.f, {10, 10, 10, 10}), {0.f, 100.f},
+                         {700.f, 500.f}, 0.f);
+  panel->setType(Image::Type::Sliced);
+  Image* badge = t.image(card, {300.f, 300.f}, {98.f, 136.f}, 15.f);
+  // Opaque, shrinking: what it hid at first comes to light.
+  Image* ring = t.image(Sprite::whole(cardTexture(32, 32)), {-150.f, 120.f}, {160.f, 160.f}, 0.f);
+
+  auto same = [&](const char* when) {
+    whole->redrawNextFrame();
+    whole->render(t.engine);
+    std::vector<uint8_t> px(540u * 960u * 4u);
+    SDL_RenderReadPixels(whole->renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), 540 * 4);
+    EXPECT_TRUE(t.frame() == px) << when;
+  };
+  auto damaged = [&] {
+    long long a = 0;
+    for (const auto& d : t.backend->damage()) a += static_cast<long long>(d.x1 - d.x0) * (d.y1 - d.y0);
+    return a;
+  };
+  t.engine.step();
+  same("the first frame");
+  for (int i = 1; i <= 8; ++i) {
+    RectTransform::of(ring->object())->setLocalScale({1.f - 0.05f * i, 1.f - 0.05f * i, 1.f});
+    t.engine.step();
+    ASSERT_TRUE(t.backend->frameChanged());
+    EXPECT_GT(damaged(), 0) << "pulse " << i;
+    // At first the box holds the panel's stretched slices whole; then the still picture under the ring is kept.
+    if (i > 4) {
+      EXPECT_LT(damaged() * 20, 540 * 960) << "pulse " << i << ": only around the ring";
+    }
+    same("the ring pulses");
+  }
+  EXPECT_GT(t.backend->itemsKeptUnder(), 0u) << "what lies still under the ring is kept aside";
+  for (int i = 1; i <= 3; ++i) {
+    RectTransform::of(slider->object())->setAnchoredPosition({-100.f + 37.f * i, 60.f + 11.f * i});
+    t.engine.step();
+    same("a card moves under the panel");
+  }
+  stacked->object()->setAsFirstSibling();
+  t.engine.step();
+  same("a card goes to the bottom of the pile");
+  badge->object()->setActive(false);
+  t.engine.step();
+  same("a picture goes");
+  badge->object()->setActive(true);
+  t.engine.step();
+  same("it comes back");
+  RectTransform::of(stacked->object())->setAnchoredPosition({-200.f + 24.f * 7 + 0.2f, -600.f});
+  t.engine.step();
+  EXPECT_FALSE(t.backend->frameChanged()) << "a move of less than a pixel draws nothing";
+  same("a move of less than a pixel");
+  whole.reset();
 }

@@ -157,3 +157,67 @@ TEST(TextureSize, TheOpaqueCoreHoldsOnlyOpaquePixels) {
         ASSERT_EQ(px[(static_cast<size_t>(y) * 100 + x) * 4 + 3], 255) << c.name << " at " << x << "," << y;
   }
 }
+
+// Shrunk by a whole factor, each pixel is the average of its block weighed by alpha, so that
+// clear pixels lend no colour; by any other factor the picture keeps its gradients.
+TEST(TextureSize, AShrunkPictureAveragesItsBlocksAndClearPixelsLendNoColour) {
+  const fs::path file = writePng("blocks", 64, 48, [](int x, int y) { return static_cast<uint8_t>((x * 7 + y * 13) % 5 * 60); });
+  SDL_Surface* src = IMG_Load(file.c_str());
+  ASSERT_TRUE(src);
+  auto at = [&](int x, int y) { return static_cast<const uint8_t*>(src->pixels) + y * src->pitch + x * 4; };
+  Screen screen(540, 960);
+  for (int k : {2, 4}) {
+    auto tex = Texture::load(file);
+    ASSERT_TRUE(tex->preparePixels(64 / k, 48 / k));
+    const auto& px = tex->pixels();
+    for (int y = 0; y < 48 / k; ++y)
+      for (int x = 0; x < 64 / k; ++x) {
+        long rgb[3] = {0, 0, 0}, a = 0;
+        for (int j = 0; j < k; ++j)
+          for (int i = 0; i < k; ++i) {
+            const uint8_t* p = at(x * k + i, y * k + j);
+            for (int c = 0; c < 3; ++c) rgb[c] += p[c] * p[3];
+            a += p[3];
+          }
+        const uint8_t* q = &px[(static_cast<size_t>(y) * (64 / k) + static_cast<size_t>(x)) * 4];
+        EXPECT_NEAR(q[3], a / double(k * k), 0.5) << k << ": " << x << "," << y;
+        for (int c = 0; c < 3 && a > 0; ++c) {
+          EXPECT_NEAR(q[c], rgb[c] / double(a), 0.5) << k << ": " << x << "," << y;
+        }
+      }
+  }
+  SDL_FreeSurface(src);
+  // The picture's red grows with x and its green with y: so must the result's, by any factor.
+  auto tex = Texture::load(writePng("plain", 60, 45, opaque));
+  ASSERT_TRUE(tex->preparePixels(37, 29));
+  const auto& px = tex->pixels();
+  for (int y = 0; y < 29; ++y)
+    for (int x = 0; x < 37; ++x) {
+      const size_t i = (static_cast<size_t>(y) * 37 + static_cast<size_t>(x)) * 4;
+      if (x > 0) {
+        EXPECT_GE(px[i], px[i - 4]) << x << "," << y;
+      }
+      if (y > 0) {
+        EXPECT_GE(px[i + 1], px[i + 1 - 37 * 4]) << x << "," << y;
+      }
+      EXPECT_EQ(px[i + 3], 255);
+    }
+}
+
+TEST(TextureSize, AJpegIsSizedFromItsHeaderAndDecodedWhenDrawn) {
+  const fs::path png = writePng("felt", 360, 640, opaque);
+  SDL_Surface* s = IMG_Load(png.c_str());
+  ASSERT_TRUE(s);
+  const fs::path jpg = png.parent_path() / "felt.jpg";
+  ASSERT_EQ(IMG_SaveJPG(s, jpg.c_str(), 92), 0);
+  SDL_FreeSurface(s);
+  Screen screen(540, 960);
+  auto tex = Texture::load(jpg);
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->width(), 360);
+  EXPECT_EQ(tex->height(), 640);
+  EXPECT_FALSE(tex->hasPixels()) << "nothing decoded before it is needed";
+  ASSERT_TRUE(tex->preparePixels(180, 320));
+  EXPECT_EQ(tex->pixels().size(), 180u * 320u * 4u);
+  EXPECT_EQ(tex->pixels()[3], 255);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/MeshModifier.h"
@@ -268,6 +269,46 @@ TEST_F(MeshFixture, TextMakesOneQuadPerVisibleGlyphAndColourTagsMakeNone) {
   // Every Turkish letter has pixels.
   t->setText("ÇĞİÖŞÜçğıöşü");
   EXPECT_EQ(t->glyphCount(), 12);
+}
+
+// A size of a font that shows a few glyphs holds a page of a few kilobytes; a text that does not
+// fit on the page there is goes onto a larger one, and each glyph's quad still reads its own pixels.
+TEST_F(MeshFixture, GlyphPagesGrowWithWhatTheyHoldAndEveryQuadReadsItsGlyph) {
+  auto* t = graphic<Text>({1000.f, 1900.f});
+  t->setFontSize(37);
+  t->setHorizontalOverflow(Text::HorizontalWrap::Wrap);
+  // A glyph is kept cropped to its ink: each edge of the box its quad reads on the page holds some.
+  auto quadsReadTheirGlyphs = [&] {
+    const auto& quads = glyphQuads(t);
+    const auto page = t->mainTexture();
+    const auto& px = page->pixels();
+    auto ink = [&](int x, int y) {
+      return px[(static_cast<size_t>(y) * static_cast<size_t>(page->width()) + static_cast<size_t>(x)) * 4u + 3] > 0;
+    };
+    for (size_t q = 0; q + 3 < quads.size(); q += 4) {
+      const int x0 = static_cast<int>(std::lround(quads[q].uv0.x * page->width()));
+      const int x1 = static_cast<int>(std::lround(quads[q + 2].uv0.x * page->width()));
+      const int y0 = static_cast<int>(std::lround((1.f - quads[q].uv0.y) * page->height()));
+      const int y1 = static_cast<int>(std::lround((1.f - quads[q + 2].uv0.y) * page->height()));
+      ASSERT_TRUE(x0 >= 0 && x0 < x1 && x1 <= page->width() && y0 >= 0 && y0 < y1 && y1 <= page->height()) << q / 4;
+      bool top = false, bottom = false, left = false, right = false;
+      for (int x = x0; x < x1; ++x) top = top || ink(x, y0), bottom = bottom || ink(x, y1 - 1);
+      for (int y = y0; y < y1; ++y) left = left || ink(x0, y), right = right || ink(x1 - 1, y);
+      EXPECT_TRUE(top && bottom && left && right) << "glyph " << q / 4 << " of " << t->text();
+    }
+  };
+  t->setText("0123");
+  quadsReadTheirGlyphs();
+  const auto small = t->mainTexture();
+  EXPECT_LE(small->width() * small->height() * 16, FontAtlas::kPageSize * FontAtlas::kPageSize)
+      << small->width() << " x " << small->height();
+  std::string many;
+  for (char c = 'A'; c <= 'Z'; ++c) many += c;
+  for (char c = 'a'; c <= 'z'; ++c) many += c;
+  t->setText(many + " ÇĞİÖŞÜçğıöşü 0123456789");
+  ASSERT_EQ(t->glyphCount(), 74);
+  quadsReadTheirGlyphs();
+  EXPECT_GT(t->mainTexture()->width() * t->mainTexture()->height(), small->width() * small->height());
 }
 
 TEST_F(MeshFixture, TextWrapsAlignsAndFitsBestInItsRectangle) {

@@ -1,6 +1,8 @@
 // The window's frame loop on an injected clock: while the picture does not
 // change it sleeps until the nearest delayed call or routine timer, and wakes
-// at once for input; anything due every frame keeps it at the frame rate.
+// at once for input; anything due every frame keeps it at the frame rate, a
+// condition that does not hold yet does not. A wake at which nothing happens
+// does not build the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include "engine/core/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "framework/tool/DelayManager.h"
 
 namespace {
@@ -21,6 +25,7 @@ struct StillWindow : engine::Backend {
   double clock = 0.0;
   std::vector<double> backKeysAt;
   std::vector<float> waits;
+  int builds = 0;  // renders of steps that were not quiet
 
   void pump(engine::Engine& e) override {
     while (!backKeysAt.empty() && clock >= backKeysAt.front()) {
@@ -28,7 +33,7 @@ struct StillWindow : engine::Backend {
       backKeysAt.erase(backKeysAt.begin());
     }
   }
-  void render(engine::Engine&) override {}
+  void render(engine::Engine& e) override { builds += e.quietStep() ? 0 : 1; }
   void present() override { clock += FrameLoop::kFrame; }
   bool frameChanged() const override { return false; }
   void waitForInput(float seconds) override {
@@ -55,6 +60,8 @@ struct IdleLoopTest : ::testing::Test {
   engine::Engine engine{engine::EngineConfig{}.withStep(0.f)};
   StillWindow window;
   FrameLoop loop{engine, window, [this] { return window.clock; }};
+  IdleLoopTest() { engine.setBackend(&window); }
+  ~IdleLoopTest() override { engine.setBackend(nullptr); }
 
   template <class P>
   void runUntil(P done, int maxPasses) {
@@ -144,6 +151,79 @@ TEST_F(IdleLoopTest, RoutinesKeepItAwakeOrWakeItForTheirTimer) {
   EXPECT_GE(ticks, 59) << "a routine that waits a frame runs every frame";
   EXPECT_TRUE(std::all_of(window.waits.begin(), window.waits.end(),
                           [](float w) { return w == FrameLoop::kFrame; }));
+}
+
+engine::Routine UntilFlag(const bool* flag, double* at, StillWindow* window) {
+  co_yield engine::Wait::until([&flag] { return *flag; });
+  *at = window->clock;
+}
+
+// A routine waiting for a flag lets the loop sleep; the flag set by a delayed call (or by a
+// tween's end, after the frame's routines and state machines) is seen on the next frame.
+TEST_F(IdleLoopTest, AConditionLetsItSleepAndIsSeenOnTheFrameAfterItTurns) {
+  bool byCall = false, byTween = false;
+  double callAt = -1.0, seenAt = -1.0;
+  engine.startRoutine(nullptr, UntilFlag(&byCall, &seenAt, &window));
+  DelayManager::DelayCallBack(2.f, [&] {
+    byCall = true;
+    callAt = window.clock;
+  });
+  runUntil([&] { return seenAt >= 0.0; }, 500);
+  ASSERT_GE(callAt, 2.0);
+  EXPECT_LE(seenAt - callAt, 1.5 * FrameLoop::kFrame);
+  EXPECT_LT(loop.steps(), 30) << "two seconds at 60 frames a second would be 120 steps";
+
+  auto* watch = engine.createObject("Machine")->addComponent<FlagWatch>();
+  watch->window = &window;
+  watch->flag = &byTween;
+  double endAt = -1.0;
+  engine::Tweens::value(0.f, 1.f, 0.5f, [](float) {})->onComplete([&] {
+    byTween = true;
+    endAt = window.clock;
+  });
+  runUntil([&] { return watch->seenAt >= 0.0; }, 500);
+  ASSERT_GE(endAt, 0.0);
+  EXPECT_LE(watch->seenAt - endAt, 1.5 * FrameLoop::kFrame);
+}
+
+TEST_F(IdleLoopTest, AWakeAtWhichNothingHappensDoesNotBuildTheFrame) {
+  runUntil([&] { return window.clock >= 10.0; }, 500);
+  EXPECT_LT(loop.steps(), 60) << "it wakes a few times a second";
+  EXPECT_LE(window.builds, 13) << "about once a second the frame is built all the same";
+  const int before = window.builds;
+  window.backKeysAt = {window.clock + 0.1};
+  runUntil([&] { return window.backKeysAt.empty() && window.builds > before; }, 50);
+  EXPECT_GT(window.builds, before) << "input is something happening";
+}
+
+TEST_F(IdleLoopTest, TheStepAfterASceneIsBuiltComesAtOnce) {
+  engine.scenes().registerScene("Next", [](engine::Engine& e) { e.createObject("Built"); });
+  engine.scenes().loadSceneAsync("Next");
+  size_t waitsBefore = 0;
+  for (int i = 0; i < 10 && !engine.find("Built"); ++i) {
+    waitsBefore = window.waits.size();
+    loop.runOnce();
+  }
+  ASSERT_TRUE(engine.find("Built"));
+  EXPECT_EQ(window.waits.size(), waitsBefore) << "no frame's wait before the scene's first frame";
+}
+
+// A looping shine: a move, then an interval. The move plays every frame, the interval is slept
+// through, and each loop's move starts on time.
+TEST_F(IdleLoopTest, ASequenceSleepsThroughItsIntervals) {
+  std::vector<double> moved;
+  auto seq = engine::Sequence::create();
+  seq->append(engine::Tweens::value(0.f, 1.f, 0.5f, [&](float) { moved.push_back(window.clock); }));
+  seq->appendInterval(1.5f);
+  seq->setLoops(-1);
+  runUntil([&] { return window.clock >= 10.0; }, 2000);
+  EXPECT_LT(loop.steps(), 250) << "five moves of half a second, and some wakes between them";
+  EXPECT_GE(moved.size(), 140u) << "the moves still play every frame";
+  for (int k = 1; k < 5; ++k) {
+    const auto first = std::find_if(moved.begin(), moved.end(), [&](double t) { return t > 2.0 * k - 0.1; });
+    ASSERT_NE(first, moved.end());
+    EXPECT_LE(*first - 2.0 * k, 2.5 * FrameLoop::kFrame) << "loop " << k;
+  }
 }
 
 }  // namespace

@@ -303,9 +303,12 @@ Canvas Canvas::scaledTo(int width, int height) const {
   return out;
 }
 
-bool Canvas::savePng(const std::string& path) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
+// The picture as 8-bit straight colour, with its alpha or (for an opaque picture) without.
+SDL_Surface* Canvas::toSurface(bool alpha) const {
+  SDL_Surface* s = alpha ? SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32)
+                         : SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 24, SDL_PIXELFORMAT_RGB24);
+  if (!s) return nullptr;
+  const int bytes = alpha ? 4 : 3;
   SDL_LockSurface(s);
   for (int y = 0; y < h_; ++y) {
     auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
@@ -313,11 +316,25 @@ bool Canvas::savePng(const std::string& path) const {
       const float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
       float a = clamp01(p[3]);
       for (int c = 0; c < 3; ++c)
-        row[x * 4 + c] = static_cast<uint8_t>(std::lround(a > 0 ? clamp01(p[c] / a) * 255.f : 0.f));
-      row[x * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255.f));
+        row[x * bytes + c] = static_cast<uint8_t>(std::lround(a > 0 ? clamp01(p[c] / a) * 255.f : 0.f));
+      if (alpha) row[x * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255.f));
     }
   }
   SDL_UnlockSurface(s);
+  return s;
+}
+
+bool Canvas::saveJpeg(const std::string& path, int quality) const {
+  SDL_Surface* s = toSurface(false);
+  if (!s) return false;
+  bool ok = IMG_SaveJPG(s, path.c_str(), quality) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+bool Canvas::savePng(const std::string& path) const {
+  SDL_Surface* s = toSurface(true);
+  if (!s) return false;
   bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;

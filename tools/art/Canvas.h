@@ -97,8 +97,11 @@ class Canvas {
   Canvas scaledTo(int width, int height) const;
 
   bool savePng(const std::string& path) const;
+  // Opaque pictures only: the alpha is dropped.
+  bool saveJpeg(const std::string& path, int quality) const;
 
  private:
+  SDL_Surface* toSurface(bool alpha) const;
   struct Mask {
     int w = 0, h = 0;
     std::vector<float> a;

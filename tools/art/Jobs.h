@@ -18,6 +18,9 @@ struct Job {
   float pixelsPerUnit = 200.f;
   std::array<float, 4> border{0, 0, 0, 0};  // left, bottom, right, top
   std::function<void(Canvas&, Fonts&)> paint;
+  // Written as a JPEG: an opaque picture of fine grain that fills the screen (the felts), which the
+  // game reads six times faster than the PNG at an eighth of its size, no difference to be seen.
+  bool photo = false;
 };
 
 void addCardJobs(std::vector<Job>& jobs);

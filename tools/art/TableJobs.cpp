@@ -130,7 +130,7 @@ void caption(Canvas& c, Fonts& f, const std::string& text, Color fill, Color edg
 void addTableJobs(std::vector<Job>& jobs) {
   for (int t = 0; t < 3; ++t) {
     jobs.push_back({"Art/Tables/BGImage" + std::to_string(t), 1080, 1920, "MultiThemeSprite", "BGImage" + std::to_string(t),
-                    100.f, {0, 0, 0, 0}, [t](Canvas& c, Fonts&) { background(c, kThemes[t]); }});
+                    100.f, {0, 0, 0, 0}, [t](Canvas& c, Fonts&) { background(c, kThemes[t]); }, true});
     jobs.push_back({"Art/Tables/ThemeLogo" + std::to_string(t), 200, 200, "MultiThemeSprite",
                     "ThemeLogo" + std::to_string(t), 200.f, {0, 0, 0, 0}, [t](Canvas& c, Fonts& f) {
                       c.fill(circle(100, 100, 94), radial(Color::hex(kThemes[t].centre), Color::hex(kThemes[t].edge), 100, 90, 100));

@@ -20,6 +20,9 @@
 
 namespace fs = std::filesystem;
 
+// Of the pictures written as JPEG: their grain hides what is lost.
+constexpr int kPhotoQuality = 92;
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: gen_art <resource dir>\n");
@@ -56,8 +59,11 @@ int main(int argc, char** argv) {
       const auto& j = jobs[i];
       art::Canvas c(j.width, j.height);
       j.paint(c, *fonts);
-      std::string file = (out / (j.path + ".png")).string();
-      if (!c.savePng(file)) {
+      // The game finds either kind by name: no file of the other kind may be left from an earlier run.
+      std::error_code ec;
+      fs::remove(out / (j.path + (j.photo ? ".png" : ".jpg")), ec);
+      std::string file = (out / (j.path + (j.photo ? ".jpg" : ".png"))).string();
+      if (!(j.photo ? c.saveJpeg(file, kPhotoQuality) : c.savePng(file))) {
         std::fprintf(stderr, "gen_art: cannot write %s\n", file.c_str());
         failed = true;
       }
