@@ -18,6 +18,8 @@
 // depend on the clock, so the points between are reached by their distance.
 #include <gtest/gtest.h>
 
+#include "GameProcess.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -41,40 +43,13 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+using kill_support::ReadAll;
+using kill_support::Spawn;
+using kill_support::StatusCode;
+
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string Tail(const std::string& s) { return s.substr(s.size() > 3000 ? s.size() - 3000 : 0); }
-
-// Starts the game on the data directory with QUELT_CRASH_POINT set (or not); its output goes to `logFile`.
-pid_t Spawn(const fs::path& data, const std::string& crashPoint, const std::vector<std::string>& extra,
-            const fs::path& logFile) {
-  std::vector<std::string> args = {"quelt", "--headless", "--size", "108x192", "--data-dir", data.string()};
-  args.insert(args.end(), extra.begin(), extra.end());
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, 1);
-    ::dup2(fd, 2);
-    if (crashPoint.empty()) ::unsetenv("QUELT_CRASH_POINT");
-    else ::setenv("QUELT_CRASH_POINT", crashPoint.c_str(), 1);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(QUELT_EXECUTABLE, argv.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
-// Exit code, or 128 + signal.
-int StatusCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
 int CountTemporaries(const fs::path& dir) {
   static const std::regex kTmp(R"(.+\.tmp\.\d+\.\d+)");
@@ -193,7 +168,7 @@ TEST(CrashPointTest, AFinishedRoundIsCountedOnceWhicheverSaveOfItsEndTheGameIsKi
     const fs::path dir = root / std::to_string(&mode - modes.data());
     WriteStart(dir / "list", mode);
     int status = 0;
-    ::waitpid(Spawn(dir / "list", "list", {"--autoplay", "--seed", kSeed, "--rounds", "2"}, dir / "list.log"),
+    ::waitpid(Spawn(dir / "list", {"--autoplay", "--seed", kSeed, "--rounds", "2"}, dir / "list.log", "list"),
               &status, 0);
     const std::string log = ReadAll(dir / "list.log");
     ASSERT_EQ(StatusCode(status), 0) << Tail(log);
@@ -231,9 +206,9 @@ TEST(CrashPointTest, AFinishedRoundIsCountedOnceWhicheverSaveOfItsEndTheGameIsKi
     if (r.stage == 0) {
       fs::create_directories(r.dir);
       WriteStart(r.data, *r.mode);
-      r.pid = Spawn(r.data, r.point, {"--autoplay", "--seed", kSeed, "--rounds", "2"}, r.dir / "kill.log");
+      r.pid = Spawn(r.data, {"--autoplay", "--seed", kSeed, "--rounds", "2"}, r.dir / "kill.log", r.point);
     } else {
-      r.pid = Spawn(r.data, "", {"--autoplay", "--seed", kSeed, "--rounds", "1", "--record", (r.dir / "restart.jsonl").string()},
+      r.pid = Spawn(r.data, {"--autoplay", "--seed", kSeed, "--rounds", "1", "--record", (r.dir / "restart.jsonl").string()},
                     r.dir / "restart.log");
     }
   };

@@ -10,6 +10,8 @@
 // and however far the restarted game gets before it stops.
 #include <gtest/gtest.h>
 
+#include "GameProcess.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -31,39 +33,11 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+using kill_support::ReadAll;
+using kill_support::Reap;
+using kill_support::Spawn;
+
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Starts the game; returns its pid. Its output goes to `logFile`.
-pid_t Spawn(const fs::path& data, const std::vector<std::string>& extra, const fs::path& logFile) {
-  std::vector<std::string> args = {"quelt", "--headless", "--size", "108x192", "--data-dir", data.string()};
-  args.insert(args.end(), extra.begin(), extra.end());
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, 1);
-    ::dup2(fd, 2);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(QUELT_EXECUTABLE, argv.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
-// Waits for the child; its exit code, or 128 + signal.
-int Reap(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // The cards of a snapshot, by deck index: every hand, the trick and, before
 // the exchange in the three-player modes, the kitty. Empty when a card is in
