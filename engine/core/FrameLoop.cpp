@@ -34,15 +34,18 @@ void FrameLoop::runOnce() {
   ++steps_;
   slept_ = 0.f;
   quietWake_ = false;
-  if (backend_.frameChanged()) {
-    backend_.present();
+  const bool shown = backend_.frameChanged();
+  if (shown) {
+    backend_.present();  // held to the display's rate
     ++presented_;
-    return;
   }
   // A scene built in this step shows itself in the next, where its objects start: at once.
   if (engine_.scenes().activeSceneId() != scene) return;
-  // Nothing new to show: wait for the next frame, or longer when nothing is due before it.
+  // Wait for the next frame, or longer when nothing is due before it (after a frame
+  // shown, only when its next change lies further than a frame away: an endless loop
+  // moving alone).
   const float due = engine_.secondsUntilDue();
+  if (shown && due <= kFrame) return;
   slept_ = due > kFrame ? std::min(due, kMaxSleep) : kFrame;
   quietWake_ = due > slept_;
   if (slept_ > kFrame) ++sleeps_;

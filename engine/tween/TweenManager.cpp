@@ -60,16 +60,21 @@ void TweenManager::tick(Engine& engine) {
   // Index loop: callbacks may add tweens (they wait for the next frame) and the
   // vector may move, but each Tween stays where its shared_ptr keeps it.
   const size_t n = tweens_.size();
-  bool advanced = false;
+  bool advanced = false, ambient = false;
   for (size_t i = 0; i < n; ++i) {
     Tween* t = tweens_[i].get();
     if (t->killed_ || t->parent_ || t->createdFrame_ == frame) continue;
     const float step = t->unscaled_ ? udt : dt;
-    advanced = advanced || (t->isPlaying() && step > 0.f && t->secondsUntilChange() <= step);
+    const bool moves = t->isPlaying() && step > 0.f && t->secondsUntilChange() <= step;
+    if (moves && t->loops_ < 0) ambient = true;
+    else advanced = advanced || moves;
     t->advance(step);
   }
+  if (ambient) ambientMoved_ = engine.time().unscaledTime();
   // A tween's last step and its callbacks come after this frame's routines and state
-  // machines: the next frame must run for them to see it.
+  // machines: the next frame must run for them to see it. An endless loop never ends
+  // by itself; what reads it is read again at its next step (a routine's condition is
+  // read at every wait of the loop).
   if (advanced) engine.noteActivity();
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_ || t->parent_; });
 }
@@ -77,11 +82,15 @@ void TweenManager::tick(Engine& engine) {
 float TweenManager::secondsUntilDue() const {
   const float scale = engine_ ? engine_->time().timeScale() : 1.f;
   double due = std::numeric_limits<double>::infinity();
+  const double ambientLeft =
+      engine_ && ambientMoved_ >= 0.0 ? kAmbientStep - (engine_->time().unscaledTime() - ambientMoved_) : 0.0;
   for (const auto& t : tweens_) {
     if (!t->isPlaying() || t->parent_ || (!t->unscaled_ && scale <= 0.f)) continue;
     const double own = t->secondsUntilChange();
-    if (own <= 0.0) return 0.f;
-    due = std::min(due, t->unscaled_ ? own : own / scale);
+    double wait = t->unscaled_ ? own : own / scale;
+    if (t->loops_ < 0) wait = std::max(wait, ambientLeft);
+    if (wait <= 0.0) return 0.f;
+    due = std::min(due, wait);
   }
   return static_cast<float>(due);
 }

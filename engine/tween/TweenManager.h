@@ -25,8 +25,16 @@ class TweenManager : public System {
   void add(TweenPtr tween);
   void tick(Engine& engine) override;
   // 0 while a tween moves; while every one waits (a delay, a sequence's interval), the
-  // shortest wait; infinity without tweens.
+  // shortest wait; infinity without tweens. An endless loop is due kAmbientStep after
+  // it last moved.
   float secondsUntilDue() const override;
+
+  // An endless loop (the guide's pulsing finger, the score sheet's shine, a bobbing
+  // arrow) is a decoration that never ends by itself: when nothing else moves, the
+  // window shows it at this rate rather than the display's. Its time is the real time
+  // that went by, so it keeps its pace; it only moves in fewer, larger steps. A frame
+  // in which only such loops moved does not keep the game awake for the next one.
+  static constexpr float kAmbientStep = 1.f / 30.f;
 
   // Group-wide control; each returns how many tweens it reached.
   int killAll(TweenGroup group, bool complete);
@@ -54,6 +62,7 @@ class TweenManager : public System {
 
   Engine* engine_ = nullptr;
   std::vector<TweenPtr> tweens_;
+  double ambientMoved_ = -1.0;  // unscaled time of the last step in which an endless loop moved
   Random shakeRandom_{0x5A4Bu};
 };
 

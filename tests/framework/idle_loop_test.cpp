@@ -2,7 +2,7 @@
 // change it sleeps until the nearest delayed call or routine timer, and wakes
 // at once for input; anything due every frame keeps it at the frame rate, a
 // condition that does not hold yet does not. A wake at which nothing happens
-// does not build the frame.
+// does not build the frame. An endless loop moving alone shows at the ambient rate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "framework/tool/DelayManager.h"
 
@@ -208,22 +209,33 @@ TEST_F(IdleLoopTest, TheStepAfterASceneIsBuiltComesAtOnce) {
   EXPECT_EQ(window.waits.size(), waitsBefore) << "no frame's wait before the scene's first frame";
 }
 
-// A looping shine: a move, then an interval. The move plays every frame, the interval is slept
-// through, and each loop's move starts on time.
-TEST_F(IdleLoopTest, ASequenceSleepsThroughItsIntervals) {
+// A looping shine: a move, then an interval. Alone on the table it is a decoration:
+// the move plays at the ambient rate, the interval is slept through, and each loop's
+// move starts on time. A tween that ends (a card's flight) brings back every frame.
+TEST_F(IdleLoopTest, AnEndlessLoopAlonePlaysAtTheAmbientRateAndSleepsThroughItsIntervals) {
   std::vector<double> moved;
   auto seq = engine::Sequence::create();
   seq->append(engine::Tweens::value(0.f, 1.f, 0.5f, [&](float) { moved.push_back(window.clock); }));
   seq->appendInterval(1.5f);
   seq->setLoops(-1);
   runUntil([&] { return window.clock >= 10.0; }, 2000);
-  EXPECT_LT(loop.steps(), 250) << "five moves of half a second, and some wakes between them";
-  EXPECT_GE(moved.size(), 140u) << "the moves still play every frame";
+  const double ambientMoves = 5 * 0.5 / engine::TweenManager::kAmbientStep;
+  EXPECT_LT(loop.steps(), 150) << "five moves of half a second, and some wakes between them";
+  EXPECT_GE(moved.size(), static_cast<size_t>(ambientMoves * 0.9)) << "the moves play at the ambient rate";
+  EXPECT_LE(moved.size(), static_cast<size_t>(ambientMoves * 1.2)) << "not at the display's";
   for (int k = 1; k < 5; ++k) {
     const auto first = std::find_if(moved.begin(), moved.end(), [&](double t) { return t > 2.0 * k - 0.1; });
     ASSERT_NE(first, moved.end());
-    EXPECT_LE(*first - 2.0 * k, 2.5 * FrameLoop::kFrame) << "loop " << k;
+    EXPECT_LE(*first - 2.0 * k, engine::TweenManager::kAmbientStep + 1.5 * FrameLoop::kFrame) << "loop " << k;
   }
+
+  int flightSteps = 0;
+  engine::Tweens::value(0.f, 1.f, 1.f, [&](float) { ++flightSteps; });
+  loop.runOnce();  // its first step
+  const int first = flightSteps;
+  const double from = window.clock;
+  runUntil([&] { return window.clock >= from + 0.5; }, 2000);
+  EXPECT_GE(flightSteps - first, 29) << "a tween that ends plays every frame";
 }
 
 }  // namespace
