@@ -5,7 +5,9 @@
 // routine or delayed call), it sleeps in the backend until input arrives or the
 // nearest timer is due (at most kMaxSleep), so a table that waits for the player
 // costs next to nothing; a wake at which nothing happens does not even build the
-// frame. Fixed-step runs (headless, tests) do not use it.
+// frame. After a frame shown it also sleeps when the next change lies further than a
+// frame away (an endless decoration moving alone, at the tweens' ambient rate).
+// Fixed-step runs (headless, tests) do not use it.
 #include <functional>
 
 namespace engine {
