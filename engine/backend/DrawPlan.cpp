@@ -249,6 +249,115 @@ bool DrawPlan::opaqueCover(const DrawList& list, const Item& it, Box* cover) con
 // pixels away (a card's shadow under the card) shows only around the card's opaque core: it
 // becomes the frame of four bands around that core (inset by a margin the card still covers),
 // with the same texture coordinates, so that SDL rasterises a third of its pixels.
+// A straight shadow under its card (the same picture, translucent, a few pixels off) whose
+// corners round to a size a pixel off the card's is given the card's size: a shadow's
+// edge a pixel further is not seen, and at the card's scale the cards above may trim it to
+// the strip they leave free (a scaled copy must be drawn whole).
+void DrawPlan::sizeShadows(const DrawList& list) {
+  constexpr float kMostOffset = 12.f;
+  for (size_t k = 0; k + 1 < items_.size(); ++k) {
+    Item& a = items_[k];
+    const Item& b = items_[k + 1];
+    if (a.kind == Kind::Triangles || a.kind != b.kind) continue;
+    const int aw = a.box.x1 - a.box.x0, ah = a.box.y1 - a.box.y0, bw = b.box.x1 - b.box.x0, bh = b.box.y1 - b.box.y0;
+    if ((aw == bw && ah == bh) || std::abs(aw - bw) > 1 || std::abs(ah - bh) > 1) continue;
+    const DrawCommand &ca = list.commands[static_cast<size_t>(a.command)], &cb = list.commands[static_cast<size_t>(b.command)];
+    if (ca.texture != cb.texture || !sameClip(ca, cb)) continue;
+    const DrawVertex &a0 = list.vertices[static_cast<size_t>(a.tl)], &b0 = list.vertices[static_cast<size_t>(b.tl)];
+    if (a0.a == 255 || b0.a != 255 || std::fabs(b0.x - a0.x) > kMostOffset || std::fabs(b0.y - a0.y) > kMostOffset)
+      continue;
+    // The same picture at the same size before rounding: tl, tr and bl match up to the offset.
+    bool pair = true;
+    for (auto [pa, pb] : {std::pair{a.tl, b.tl}, std::pair{a.tr, b.tr}, std::pair{a.bl, b.bl}}) {
+      const DrawVertex &va = list.vertices[static_cast<size_t>(pa)], &vb = list.vertices[static_cast<size_t>(pb)];
+      pair = pair && va.u == vb.u && va.v == vb.v && std::fabs(vb.x - va.x - (b0.x - a0.x)) < 0.01f &&
+             std::fabs(vb.y - va.y - (b0.y - a0.y)) < 0.01f;
+    }
+    if (!pair || !atOwnScale(list, b)) continue;
+    const Box was = a.box;
+    a.box.x1 = a.box.x0 + bw;
+    a.box.y1 = a.box.y0 + bh;
+    for (int i = 0; i < a.indexCount; ++i) {
+      DrawVertex& v = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(a.firstIndex + i)])];
+      if (v.x == static_cast<float>(was.x1)) v.x = static_cast<float>(a.box.x1);
+      if (v.y == static_cast<float>(was.y1)) v.y = static_cast<float>(a.box.y1);
+    }
+  }
+}
+
+// A tilted opaque quad (a card of a fanned hand) shows only opaque texels in the largest
+// upright box inside its texture's opaque core, kept a margin in: there SDL may copy the
+// quad's texels without blending, drawing the same triangles clipped to that box, and blend
+// them only around it.
+void DrawPlan::findMiddles(const DrawList& list) {
+  constexpr float kMargin = 1.5f;  // pixels kept off the core's edge: rasterising and sampling
+  constexpr float kLeast = 16.f;   // pixels on a side for a middle worth its own draw
+  for (Item& it : items_) {
+    if (it.kind != Kind::Triangles || it.indexCount != 6) continue;
+    const Texture& t = *list.commands[static_cast<size_t>(it.command)].texture;
+    if (t.pixelWidth() <= 1 || t.pixelHeight() <= 1) continue;
+    const Texture::UvRect core = t.opaqueCore();
+    if (core.empty()) continue;
+    const int* q = &indices_[static_cast<size_t>(it.firstIndex)];
+    const int ring[4] = {q[0], q[1], q[2], q[4]};
+    bool white = true;
+    for (int k : ring) {
+      const DrawVertex& v = vertices_[static_cast<size_t>(k)];
+      white = white && v.r == 255 && v.g == 255 && v.b == 255 && v.a == 255;
+    }
+    if (!white) continue;
+    const DrawVertex &p0 = vertices_[static_cast<size_t>(ring[0])], &p1 = vertices_[static_cast<size_t>(ring[1])];
+    const DrawVertex& p3 = vertices_[static_cast<size_t>(ring[3])];
+    // The quad as an affine map from texture coordinates: p = p0 + (u - u0) eu + (v - v0) ev.
+    const float du1 = p1.u - p0.u, dv1 = p1.v - p0.v, du3 = p3.u - p0.u, dv3 = p3.v - p0.v;
+    const float det = du1 * dv3 - du3 * dv1;
+    if (std::fabs(det) < 1e-6f) continue;
+    const float eux = ((p1.x - p0.x) * dv3 - (p3.x - p0.x) * dv1) / det, euy = ((p1.y - p0.y) * dv3 - (p3.y - p0.y) * dv1) / det;
+    const float evx = ((p3.x - p0.x) * du1 - (p1.x - p0.x) * du3) / det, evy = ((p3.y - p0.y) * du1 - (p1.y - p0.y) * du3) / det;
+    // The core within the texture coordinates the quad shows.
+    float u0 = 1.f, u1 = 0.f, v0 = 1.f, v1 = 0.f;
+    for (int k : ring) {
+      const DrawVertex& v = vertices_[static_cast<size_t>(k)];
+      u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+    }
+    u0 = std::max(u0, core.u0), u1 = std::min(u1, core.u1), v0 = std::max(v0, core.v0), v1 = std::min(v1, core.v1);
+    if (u1 <= u0 || v1 <= v0) continue;
+    // The core's sides and turn.
+    const float lu = std::hypot(eux, euy), lv = std::hypot(evx, evy);
+    // Corners on whole pixels leave the sides a little off square: the box found is checked below.
+    if (lu < 1e-3f || lv < 1e-3f || std::fabs(eux * evx + euy * evy) > 0.05f * lu * lv) continue;
+    const float w = lu * (u1 - u0), h = lv * (v1 - v0);
+    const float s = std::fabs(euy) / lu, c = std::fabs(eux) / lu;
+    if (s < 1e-4f || c < 1e-4f) continue;  // a quarter turn is a rectangle's business
+    const float cx = p0.x + ((u0 + u1) / 2.f - p0.u) * eux + ((v0 + v1) / 2.f - p0.v) * evx;
+    const float cy = p0.y + ((u0 + u1) / 2.f - p0.u) * euy + ((v0 + v1) / 2.f - p0.v) * evy;
+    // The largest upright box in a w x h rectangle turned by an angle of sine s and cosine c.
+    float bw = 0.f, bh = 0.f;
+    const float longer = std::max(w, h), shorter = std::min(w, h);
+    if (shorter <= 2.f * s * c * longer || std::fabs(s - c) < 1e-6f) {
+      const float x = shorter / 2.f;
+      bw = w >= h ? x / s : x / c;
+      bh = w >= h ? x / c : x / s;
+    } else {
+      const float c2 = c * c - s * s;
+      bw = (w * c - h * s) / c2;
+      bh = (h * c - w * s) / c2;
+    }
+    Box m{static_cast<int>(std::ceil(cx - bw / 2.f + kMargin)), static_cast<int>(std::ceil(cy - bh / 2.f + kMargin)),
+          static_cast<int>(std::floor(cx + bw / 2.f - kMargin)), static_cast<int>(std::floor(cy + bh / 2.f - kMargin))};
+    if (m.x1 - m.x0 < kLeast || m.y1 - m.y0 < kLeast) continue;
+    // Each corner of the box inside the core, as the quad maps it.
+    const float edet = eux * evy - evx * euy;
+    bool inside = std::fabs(edet) > 1e-6f;
+    for (int k = 0; k < 4 && inside; ++k) {
+      const float x = static_cast<float>(k & 1 ? m.x1 : m.x0) - p0.x, y = static_cast<float>(k & 2 ? m.y1 : m.y0) - p0.y;
+      const float u = p0.u + (x * evy - y * evx) / edet, v = p0.v + (eux * y - euy * x) / edet;
+      inside = u >= u0 && u <= u1 && v >= v0 && v <= v1;
+    }
+    if (inside) it.middle = m;
+  }
+}
+
 void DrawPlan::frameShadows(const DrawList& list) {
   constexpr float kMargin = 2.f;  // pixels of the core kept under the shadow, for rounding
   constexpr float kMostOffset = 12.f;
@@ -328,7 +437,9 @@ void DrawPlan::frameShadows(const DrawList& list) {
 
 void DrawPlan::cull(const DrawList& list) {
   if (!options_.cull) return;
+  sizeShadows(list);
   frameShadows(list);
+  if (options_.middles) findMiddles(list);
   std::vector<Box> covers, parts, next;
   const Box screen{0, 0, screenW_, screenH_};
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {

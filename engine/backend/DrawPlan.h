@@ -39,11 +39,13 @@ class DrawPlan {
     Box box;                     // screen bounds
     bool culled = false;
     bool trimmed = false;  // drawn as its pieces, not whole
+    Box middle;  // triangles: where they show only opaque texels, copied without blending (if set)
     int firstPiece = 0, pieceCount = 0;
   };
   struct Options {
     bool rectangles = true;  // rectangle copies for straight and turned quads
     bool cull = true;        // drop what opaque quads above hide
+    bool middles = false;    // the middles of tilted opaque quads copied without blending
   };
 
   // Sorts the quads of the list; vertices are rounded to whole pixels (shared edges meet).
@@ -85,6 +87,8 @@ class DrawPlan {
   bool opaqueCover(const DrawList& list, const Item& item, Box* cover) const;
   bool atOwnScale(const DrawList& list, const Item& item) const;
   void frameShadows(const DrawList& list);
+  void sizeShadows(const DrawList& list);
+  void findMiddles(const DrawList& list);
   // Whether drawing the item within a clip gives the pixels of drawing it whole.
   bool exactWhenClipped(const DrawList& list, const Item& item) const;
 

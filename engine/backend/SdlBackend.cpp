@@ -76,12 +76,17 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
   if (SDL_RendererInfo info; SDL_GetRendererInfo(b->renderer_, &info) == 0)
     b->keepsPicture_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   b->lastFrameTicks_ = SDL_GetTicks64();
+  b->chooseTextureFormat(b->keepsPicture_ ? SDL_GetWindowSurface(b->window_) : nullptr);
   return b;
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height, std::string* why) {
+  return createHeadlessIn(SDL_PIXELFORMAT_ARGB8888, width, height, why);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::createHeadlessIn(unsigned format, int width, int height, std::string* why) {
   auto b = std::unique_ptr<SdlBackend>(new SdlBackend());
-  b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (!b->surface_) {
     if (why) *why = SDL_GetError();
     return nullptr;
@@ -94,6 +99,7 @@ std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height, st
   b->width_ = width;
   b->height_ = height;
   b->keepsPicture_ = true;
+  b->chooseTextureFormat(b->surface_);
   return b;
 }
 
@@ -318,6 +324,20 @@ int viewOf(const DrawPlan& plan, const DrawPlan::Item& it) {
 }
 }  // namespace
 
+// SDL's own renderer blends a picture into a target of the same layout with its fast
+// blitters; a picture in another order of channels goes through the generic ones,
+// converting every pixel of every copy.
+void SdlBackend::chooseTextureFormat(const SDL_Surface* target) {
+  textureFormat_ = SDL_PIXELFORMAT_RGBA32;
+  coreFormat_ = 0;
+  if (!target) return;
+  const SDL_PixelFormat* f = target->format;
+  if (f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu) {
+    textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    coreFormat_ = f->format;
+  }
+}
+
 size_t SdlBackend::textureBytes() const {
   size_t bytes = 0;
   for (const auto& [id, g] : textures_)
@@ -341,7 +361,7 @@ bool SdlBackend::upload(const std::shared_ptr<Texture>& tex, int wantW, int want
   g.lastUsed = now_;
   if (g.version != tex->version() || g.wantW != wantW || g.wantH != wantH) destroyViews(g);
   unsigned missing = 0;
-  for (int k = 0; k < 8; ++k)
+  for (int k = 0; k <= kCoreView; ++k)
     if ((views & (1u << k)) && !g.views[static_cast<size_t>(k)]) missing |= 1u << k;
   if (!missing) return true;
   if (!tex->preparePixels(wantW, wantH) || tex->pixels().empty()) {
@@ -350,19 +370,27 @@ bool SdlBackend::upload(const std::shared_ptr<Texture>& tex, int wantW, int want
     return false;
   }
   const int pw = tex->pixelWidth(), ph = tex->pixelHeight();
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0; k <= kCoreView; ++k) {
     if (!(missing & (1u << k))) continue;
     int vw = pw, vh = ph;
     std::vector<uint8_t> turned;
-    if (k != 0) turned = oriented(tex->pixels(), pw, ph, k, &vw, &vh);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, vw, vh);
+    if (k != 0 && k != kCoreView) turned = oriented(tex->pixels(), pw, ph, k, &vw, &vh);
+    const unsigned format = k == kCoreView ? coreFormat_ : textureFormat_;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, vw, vh);
     if (!t) {
       Log::error(std::string("texture upload failed: ") + SDL_GetError());
       continue;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, tex->filter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_UpdateTexture(t, nullptr, k == 0 ? tex->pixels().data() : turned.data(), vw * 4);
+    const uint8_t* rgba = turned.empty() ? tex->pixels().data() : turned.data();
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+      SDL_UpdateTexture(t, nullptr, rgba, vw * 4);
+    } else {
+      std::vector<uint8_t> held(static_cast<size_t>(vw) * static_cast<size_t>(vh) * 4u);
+      SDL_ConvertPixels(vw, vh, SDL_PIXELFORMAT_RGBA32, rgba, vw * 4, format, held.data(), vw * 4);
+      SDL_UpdateTexture(t, nullptr, held.data(), vw * 4);
+    }
     g.views[static_cast<size_t>(k)] = t;
   }
   g.version = tex->version();
@@ -397,7 +425,9 @@ void SdlBackend::dropUnusedTextures() {
 }
 
 void SdlBackend::preparePlan() {
-  plan_.classify(drawList_, planOptions_);
+  DrawPlan::Options options = planOptions_;
+  options.middles = options.cull && coreFormat_ != 0;
+  plan_.classify(drawList_, options);
   const size_t n = drawList_.commands.size();
   std::vector<unsigned> views(n, 0u);
   for (const DrawPlan::Item& it : plan_.items())
@@ -412,6 +442,17 @@ void SdlBackend::preparePlan() {
     ready_[i] = upload(c.texture, w, h, views[i]);
   }
   plan_.cull(drawList_);
+  // The middles of tilted cards, in the target's format when the picture is held in another.
+  if (coreFormat_ == 0 || coreFormat_ == textureFormat_) return;
+  std::vector<bool> cores(n, false);
+  for (const DrawPlan::Item& it : plan_.items())
+    if (!it.middle.empty() && !it.culled) cores[static_cast<size_t>(it.command)] = true;
+  for (size_t i = 0; i < n; ++i) {
+    if (!cores[i] || !ready_[i]) continue;
+    const DrawCommand& c = drawList_.commands[i];
+    const GpuTexture& g = textures_[c.texture->id()];
+    if (!upload(c.texture, g.wantW, g.wantH, 1u << kCoreView)) ready_[i] = false;
+  }
 }
 
 // The plan's items from..to, all of them or those that reach into one box of the damage;
@@ -453,6 +494,12 @@ void SdlBackend::drawItems(size_t from, size_t to, const DrawPlan::Box* within, 
       SDL_RenderSetClipRect(renderer_, c.clipped || within ? &r : nullptr);
       clipCommand = it.command;
     }
+    if (it.kind == DrawPlan::Kind::Triangles && !it.middle.empty()) {
+      flush();
+      drawWithMiddle(it, within);
+      clipCommand = -1;
+      continue;
+    }
     if (it.kind == DrawPlan::Kind::Triangles) {
       indices_.insert(indices_.end(), idx.begin() + it.firstIndex, idx.begin() + it.firstIndex + it.indexCount);
       continue;
@@ -462,6 +509,46 @@ void SdlBackend::drawItems(size_t from, size_t to, const DrawPlan::Box* within, 
   }
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// A tilted card: the same triangles drawn in its middle from the picture's view in the
+// target's format without blending (SDL then copies texel by texel), and blended only in the
+// four bands around it, each drawn under a clip; every pixel is the one a single draw gives.
+void SdlBackend::drawWithMiddle(const DrawPlan::Item& it, const DrawPlan::Box* within) {
+  const DrawCommand& c = drawList_.commands[static_cast<size_t>(it.command)];
+  const GpuTexture& g = textures_[c.texture->id()];
+  SDL_Texture* blended = g.views[0];
+  SDL_Texture* copied = g.views[static_cast<size_t>(coreFormat_ == textureFormat_ ? 0 : kCoreView)];
+  if (!blended) return;
+  DrawPlan::Box area = plan_.reach(drawList_, it);
+  if (within)
+    area = {std::max(area.x0, within->x0), std::max(area.y0, within->y0), std::min(area.x1, within->x1),
+            std::min(area.y1, within->y1)};
+  if (area.empty()) return;
+  const DrawPlan::Box m{std::max(area.x0, it.middle.x0), std::max(area.y0, it.middle.y0),
+                        std::min(area.x1, it.middle.x1), std::min(area.y1, it.middle.y1)};
+  const auto& idx = plan_.indices();
+  auto draw = [&](SDL_Texture* t, SDL_BlendMode mode, const DrawPlan::Box& clip) {
+    if (clip.empty()) return;
+    const SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(plan_.vertices().data()),
+                       static_cast<int>(plan_.vertices().size()), idx.data() + it.firstIndex, it.indexCount);
+    ++drawCalls_;
+  };
+  if (m.empty() || !copied) {
+    draw(blended, SDL_BLENDMODE_BLEND, area);
+    return;
+  }
+  draw(copied, SDL_BLENDMODE_NONE, m);
+  draw(blended, SDL_BLENDMODE_BLEND, {area.x0, area.y0, area.x1, m.y0});
+  draw(blended, SDL_BLENDMODE_BLEND, {area.x0, m.y1, area.x1, area.y1});
+  draw(blended, SDL_BLENDMODE_BLEND, {area.x0, m.y0, m.x0, m.y1});
+  draw(blended, SDL_BLENDMODE_BLEND, {m.x1, m.y0, area.x1, m.y1});
+  SDL_SetTextureBlendMode(blended, SDL_BLENDMODE_BLEND);
 }
 
 // A rectangle (or its visible pieces) as plain copies of the picture's view in

@@ -26,7 +26,9 @@ class SdlBackend : public Backend {
   // A window of the given size; nullptr with the reason when there is no display.
   static std::unique_ptr<SdlBackend> createWindow(int width, int height, const std::string& title, std::string* why);
   // An offscreen target; never needs a display.
+  // An offscreen target in ARGB8888, or in SDL's pixel format `format` (a window's may differ).
   static std::unique_ptr<SdlBackend> createHeadless(int width, int height, std::string* why);
+  static std::unique_ptr<SdlBackend> createHeadlessIn(unsigned format, int width, int height, std::string* why);
   ~SdlBackend() override;
 
   void pump(Engine& engine) override;
@@ -70,7 +72,7 @@ class SdlBackend : public Backend {
 
  private:
   struct GpuTexture {
-    std::array<SDL_Texture*, 8> views{};  // by orientation: 4 turned, 2 mirrored in x, 1 mirrored in y
+    std::array<SDL_Texture*, 9> views{};  // by orientation: 4 turned, 2 mirrored in x, 1 mirrored in y; 8 kCoreView
     unsigned version = 0;
     int wantW = 0, wantH = 0;    // the size asked for
     int pixelW = 0, pixelH = 0;  // the size uploaded
@@ -80,6 +82,8 @@ class SdlBackend : public Backend {
   SdlBackend() = default;
   bool upload(const std::shared_ptr<Texture>& texture, int wantW, int wantH, unsigned views);
   static void destroyViews(GpuTexture& g);
+  void chooseTextureFormat(const SDL_Surface* target);
+  void drawWithMiddle(const DrawPlan::Item& it, const DrawPlan::Box* within);
   void dropUnusedTextures();
   // Works out the plan of the draw list on screen and uploads its pictures.
   void preparePlan();
@@ -113,6 +117,13 @@ class SdlBackend : public Backend {
   // The target keeps its pixels from one frame to the next (the headless surface, the
   // window's surface under SDL's own renderer), so a frame redraws only its damage.
   bool keepsPicture_ = false;
+  // The pixel format pictures are held in: the target's own where SDL draws on the CPU, so that
+  // copies and blends need no conversion of every pixel.
+  unsigned textureFormat_ = 0;
+  // The target's own format, in which SDL copies the middle of a tilted card texel by texel
+  // (0: no such copies); a picture in another format gets a view in it (kCoreView).
+  unsigned coreFormat_ = 0;
+  static constexpr int kCoreView = 8;
   std::vector<DrawPlan::Box> damage_;  // of the last frame drawn; empty: all of it
   // The picture of the first underItems_ items, kept while they stay as they are.
   SDL_Texture* under_ = nullptr;

@@ -7,8 +7,12 @@ namespace engine {
 
 RectTransform::RectTransform() { addKinds(kRectTransformKind); }
 
+// By the kind bits, not a cast: the walk up to the root for every rectangle of every frame asks this.
 RectTransform* RectTransform::of(const Object* object) {
-  return object ? object->getComponent<RectTransform>() : nullptr;
+  if (!object) return nullptr;
+  for (const auto& c : object->components())
+    if ((c->kinds() & kRectTransformKind) && !c->isDestroyed()) return static_cast<RectTransform*>(c.get());
+  return nullptr;
 }
 
 RectTransform* RectTransform::ensure(Object* object) {

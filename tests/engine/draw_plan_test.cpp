@@ -45,9 +45,9 @@ struct Table {
   std::unique_ptr<SdlBackend> backend;
   Object* canvas = nullptr;
 
-  Table() {
+  explicit Table(unsigned format = SDL_PIXELFORMAT_ARGB8888) {
     std::string why;
-    backend = SdlBackend::createHeadless(540, 960, &why);
+    backend = SdlBackend::createHeadlessIn(format, 540, 960, &why);
     engine.setBackend(backend.get());
     canvas = engine.createObject("Canvas");
     canvas->addComponent<Canvas>();
@@ -120,10 +120,14 @@ TEST(DrawPlan, CullingHiddenQuadsChangesNoPixel) {
   EXPECT_LT(t.backend->plan().drawnArea() * 5, plainArea * 4);
 }
 
-// A fan of tilted cards: culling keeps of each shadow only the frame around its card's opaque
-// core. The frame looks the same to a few pixels on the cards' outlines, with far fewer pixels.
-TEST(DrawPlan, ATiltedShadowKeepsOnlyTheFrameAroundItsCard) {
-  Table t;
+// A fan of tilted cards, with a window's target format and with the headless one: culling
+// keeps of each shadow only the frame around its card's opaque core; each card is drawn as an
+// unblended middle inside its blended rim. The picture is
+// the plain one to a few pixels on the cards' outlines, with far fewer pixels blended.
+class TiltedFan : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(TiltedFan, KeepsOnlyWhatShowsAndLooksTheSame) {
+  Table t(GetParam());
   auto card = Sprite::whole(cardTexture(49, 68));
   for (int i = 0; i < 6; ++i)
     t.image(card, {-300.f + 60.f * i, 300.f - 6.f * i}, {98.f, 136.f}, 20.f - 8.f * i)
@@ -137,14 +141,64 @@ TEST(DrawPlan, ATiltedShadowKeepsOnlyTheFrameAroundItsCard) {
   t.backend->setPlanOptions({true, true});
   t.engine.step();
   const auto culled = t.frame();
-  int framed = 0;
-  for (const auto& it : t.backend->plan().items()) framed += it.kind == DrawPlan::Kind::Triangles && it.indexCount == 24;
+  int framed = 0, middles = 0;
+  for (const auto& it : t.backend->plan().items()) {
+    if (it.kind != DrawPlan::Kind::Triangles) continue;
+    framed += it.indexCount == 24;
+    middles += !it.middle.empty();
+  }
   EXPECT_EQ(framed, 6) << "each tilted shadow";
+  EXPECT_EQ(middles, 6) << "each card";
   EXPECT_LT(t.backend->plan().drawnArea() * 4, plainArea * 3);
   int differ = 0;
   for (size_t i = 0; i < plain.size(); i += 4)
     differ += plain[i] != culled[i] || plain[i + 1] != culled[i + 1] || plain[i + 2] != culled[i + 2];
   EXPECT_LT(differ, 100) << "only along outlines";
+  // The middle of the top card shows the picture's own colours.
+  const auto c = uitest::pixelAt(*t.backend, 276, 604);
+  EXPECT_TRUE(uitest::near(c, 40, 30, 160, 4)) << c.r << "," << c.g << "," << c.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, TiltedFan, ::testing::Values(static_cast<unsigned>(SDL_PIXELFORMAT_ARGB8888), static_cast<unsigned>(SDL_PIXELFORMAT_RGB888)));
+
+// Cards whose size on screen is not whole pixels: a shadow's corners round a pixel away from its
+// card's size. It takes the card's size, so the cards above trim it to what they leave free.
+TEST(DrawPlan, AShadowOfAStackedCardIsTrimmedToWhatTheCardsAboveLeave) {
+  Table t;
+  t.felt();
+  auto card = Sprite::whole(cardTexture(49, 68));
+  for (int i = 0; i < 8; ++i)
+    t.image(card, {-299.f + 26.f * i, 0.f}, {98.2f, 135.7f}, 0.f)
+        ->object()
+        ->addComponent<Shadow>()
+        ->setEffectDistance({3.f, -5.f});
+  t.backend->setPlanOptions({true, false});
+  t.engine.step();
+  const auto plain = t.frame();
+  const long long plainArea = t.backend->plan().drawnArea();
+  t.backend->setPlanOptions({true, true});
+  t.engine.step();
+  const auto culled = t.frame();
+  // Each shadow keeps the strip below and beside its card (the top card's too: its card covers it).
+  int shadows = 0;
+  long long shadowBoxes = 0, shadowDrawn = 0;
+  const DrawPlan& plan = t.backend->plan();
+  for (const auto& it : plan.items()) {
+    if (plan.vertices()[static_cast<size_t>(it.tl)].a == 255) continue;
+    shadows += it.trimmed;
+    shadowBoxes += static_cast<long long>(it.box.x1 - it.box.x0) * (it.box.y1 - it.box.y0);
+    for (int k = 0; k < it.pieceCount; ++k) {
+      const DrawPlan::Box& p = plan.pieces()[static_cast<size_t>(it.firstPiece + k)];
+      shadowDrawn += static_cast<long long>(p.x1 - p.x0) * (p.y1 - p.y0);
+    }
+  }
+  EXPECT_EQ(shadows, 8);
+  EXPECT_LT(shadowDrawn * 4, shadowBoxes);
+  EXPECT_LT(plan.drawnArea(), plainArea);
+  int differ = 0;
+  for (size_t i = 0; i < plain.size(); i += 4)
+    differ += plain[i] != culled[i] || plain[i + 1] != culled[i + 1] || plain[i + 2] != culled[i + 2];
+  EXPECT_LT(differ, 8 * 70) << "at most a row or a column of a shadow's edge per card";
 }
 
 TEST(DrawPlan, TurnedAndMirroredRectanglesShowThePictureTheWayItsCornersSay) {
