@@ -623,9 +623,12 @@ void SdlBackend::present() {
   } else {
     SDL_RenderPresent(renderer_);
   }
-  // Without vsync, hold the frame to the display rate rather than spin.
+  // Without vsync, hold the frame to the display rate rather than spin; drawn on the CPU, to
+  // at most kCpuFrameRate.
   if (!vsync_) {
-    const unsigned long long frameMs = 1000ull / static_cast<unsigned>(refreshRate_ > 0 ? refreshRate_ : 60);
+    int rate = refreshRate_ > 0 ? refreshRate_ : 60;
+    if (keepsPicture_) rate = std::min(rate, kCpuFrameRate);
+    const unsigned long long frameMs = 1000ull / static_cast<unsigned>(rate);
     const unsigned long long now = SDL_GetTicks64();
     const unsigned long long spent = now - lastFrameTicks_;
     if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));

@@ -105,6 +105,9 @@ class SdlBackend : public Backend {
   bool vsync_ = false;
   unsigned long long lastFrameTicks_ = 0;
   int refreshRate_ = 60;
+  // Frames a second at most where SDL's own renderer draws every pixel on the CPU (no GPU):
+  // the rate a phone's card game keeps to spare its battery, half the display's.
+  static constexpr int kCpuFrameRate = 30;
   DrawList drawList_;  // on screen
   DrawList building_;  // the frame being built, swapped in when it differs
   bool changed_ = true;
