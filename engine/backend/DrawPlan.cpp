@@ -63,6 +63,20 @@ long long area(const DrawPlan::Box& b) {
 
 bool nearWhole(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
 
+// A quad with corners p0, p1 and p3 (p1 and p3 next to p0 on its ring) as an affine map from
+// texture coordinates, p = p0 + (u - p0.u) eu + (v - p0.v) ev: the screen per unit of u and of v.
+bool affine(const DrawVertex& p0, const DrawVertex& p1, const DrawVertex& p3, float* eux, float* euy, float* evx,
+            float* evy) {
+  const float du1 = p1.u - p0.u, dv1 = p1.v - p0.v, du3 = p3.u - p0.u, dv3 = p3.v - p0.v;
+  const float det = du1 * dv3 - du3 * dv1;
+  if (std::fabs(det) < 1e-6f) return false;
+  *eux = ((p1.x - p0.x) * dv3 - (p3.x - p0.x) * dv1) / det;
+  *euy = ((p1.y - p0.y) * dv3 - (p3.y - p0.y) * dv1) / det;
+  *evx = ((p3.x - p0.x) * du1 - (p1.x - p0.x) * du3) / det;
+  *evy = ((p3.y - p0.y) * du1 - (p1.y - p0.y) * du3) / det;
+  return true;
+}
+
 }  // namespace
 
 void DrawPlan::classify(const DrawList& list, Options options) {
@@ -306,14 +320,11 @@ void DrawPlan::findMiddles(const DrawList& list) {
       white = white && v.r == 255 && v.g == 255 && v.b == 255 && v.a == 255;
     }
     if (!white) continue;
-    const DrawVertex &p0 = vertices_[static_cast<size_t>(ring[0])], &p1 = vertices_[static_cast<size_t>(ring[1])];
-    const DrawVertex& p3 = vertices_[static_cast<size_t>(ring[3])];
-    // The quad as an affine map from texture coordinates: p = p0 + (u - u0) eu + (v - v0) ev.
-    const float du1 = p1.u - p0.u, dv1 = p1.v - p0.v, du3 = p3.u - p0.u, dv3 = p3.v - p0.v;
-    const float det = du1 * dv3 - du3 * dv1;
-    if (std::fabs(det) < 1e-6f) continue;
-    const float eux = ((p1.x - p0.x) * dv3 - (p3.x - p0.x) * dv1) / det, euy = ((p1.y - p0.y) * dv3 - (p3.y - p0.y) * dv1) / det;
-    const float evx = ((p3.x - p0.x) * du1 - (p1.x - p0.x) * du3) / det, evy = ((p3.y - p0.y) * du1 - (p1.y - p0.y) * du3) / det;
+    const DrawVertex& p0 = vertices_[static_cast<size_t>(ring[0])];
+    float eux, euy, evx, evy;
+    if (!affine(p0, vertices_[static_cast<size_t>(ring[1])], vertices_[static_cast<size_t>(ring[3])], &eux, &euy, &evx,
+                &evy))
+      continue;
     // The core within the texture coordinates the quad shows.
     float u0 = 1.f, u1 = 0.f, v0 = 1.f, v1 = 0.f;
     for (int k : ring) {
@@ -384,16 +395,11 @@ void DrawPlan::frameShadows(const DrawList& list) {
     if (!pair) continue;
     const Texture::UvRect core = ca.texture->opaqueCore();
     if (core.empty()) continue;
-    // The quad as an affine map from texture coordinates: p = o + (u - u0) eu + (v - v0) ev.
     const DrawVertex& p0 = list.vertices[static_cast<size_t>(ra[0])];
-    const DrawVertex& p1 = list.vertices[static_cast<size_t>(ra[1])];
-    const DrawVertex& p3 = list.vertices[static_cast<size_t>(ra[3])];
-    const float du1 = p1.u - p0.u, dv1 = p1.v - p0.v, du3 = p3.u - p0.u, dv3 = p3.v - p0.v;
-    const float det = du1 * dv3 - du3 * dv1;
-    if (std::fabs(det) < 1e-6f) continue;
-    // Screen per unit of u and of v.
-    const float eux = ((p1.x - p0.x) * dv3 - (p3.x - p0.x) * dv1) / det, euy = ((p1.y - p0.y) * dv3 - (p3.y - p0.y) * dv1) / det;
-    const float evx = ((p3.x - p0.x) * du1 - (p1.x - p0.x) * du3) / det, evy = ((p3.y - p0.y) * du1 - (p1.y - p0.y) * du3) / det;
+    float eux, euy, evx, evy;
+    if (!affine(p0, list.vertices[static_cast<size_t>(ra[1])], list.vertices[static_cast<size_t>(ra[3])], &eux, &euy,
+                &evx, &evy))
+      continue;
     const float edet = eux * evy - evx * euy;
     if (std::fabs(edet) < 1e-6f) continue;
     // The card's offset in texture units, and the margin.

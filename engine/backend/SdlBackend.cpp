@@ -75,7 +75,6 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
   // SDL's own renderer draws into the window's surface, which keeps the picture between frames.
   if (SDL_RendererInfo info; SDL_GetRendererInfo(b->renderer_, &info) == 0)
     b->keepsPicture_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  b->lastFrameTicks_ = SDL_GetTicks64();
   b->chooseTextureFormat(b->keepsPicture_ ? SDL_GetWindowSurface(b->window_) : nullptr);
   return b;
 }
@@ -614,6 +613,27 @@ void SdlBackend::copyRectangle(const DrawPlan::Item& it, bool whole) {
 
 void SdlBackend::present() {
   if (!window_) return;
+  show();
+  // Without vsync, hold the frame to the display rate rather than spin; drawn on the CPU, to
+  // at most kCpuFrameRate. The first frame is not held: nothing came before it.
+  if (!vsync_ && lastFrameTicks_ != 0) {
+    int rate = refreshRate_ > 0 ? refreshRate_ : 60;
+    if (keepsPicture_) rate = std::min(rate, kCpuFrameRate);
+    const unsigned long long frameMs = 1000ull / static_cast<unsigned>(rate);
+    const unsigned long long now = SDL_GetTicks64();
+    const unsigned long long spent = now - lastFrameTicks_;
+    if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+  }
+  lastFrameTicks_ = SDL_GetTicks64();
+}
+
+void SdlBackend::presentAtOnce() {
+  if (!window_) return;
+  show();
+  lastFrameTicks_ = SDL_GetTicks64();
+}
+
+void SdlBackend::show() {
   if (keepsPicture_ && !damage_.empty()) {
     // The window's surface is the target: hand over only what was drawn again.
     SDL_RenderFlush(renderer_);
@@ -623,17 +643,6 @@ void SdlBackend::present() {
   } else {
     SDL_RenderPresent(renderer_);
   }
-  // Without vsync, hold the frame to the display rate rather than spin; drawn on the CPU, to
-  // at most kCpuFrameRate.
-  if (!vsync_) {
-    int rate = refreshRate_ > 0 ? refreshRate_ : 60;
-    if (keepsPicture_) rate = std::min(rate, kCpuFrameRate);
-    const unsigned long long frameMs = 1000ull / static_cast<unsigned>(rate);
-    const unsigned long long now = SDL_GetTicks64();
-    const unsigned long long spent = now - lastFrameTicks_;
-    if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
-  }
-  lastFrameTicks_ = SDL_GetTicks64();
 }
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {

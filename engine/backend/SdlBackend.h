@@ -34,6 +34,7 @@ class SdlBackend : public Backend {
   void pump(Engine& engine) override;
   void render(Engine& engine) override;
   void present() override;
+  void presentAtOnce() override;
   bool frameChanged() const override { return changed_; }
   void waitForInput(float seconds) override;
   bool saveScreenshot(const std::filesystem::path& file) override;
@@ -84,6 +85,7 @@ class SdlBackend : public Backend {
   static void destroyViews(GpuTexture& g);
   void chooseTextureFormat(const SDL_Surface* target);
   void drawWithMiddle(const DrawPlan::Item& it, const DrawPlan::Box* within);
+  void show();  // hands the frame to the window
   void dropUnusedTextures();
   // Works out the plan of the draw list on screen and uploads its pictures.
   void preparePlan();
@@ -103,7 +105,7 @@ class SdlBackend : public Backend {
   int width_ = 0;
   int height_ = 0;
   bool vsync_ = false;
-  unsigned long long lastFrameTicks_ = 0;
+  unsigned long long lastFrameTicks_ = 0;  // when the last frame was shown; 0 before the first
   int refreshRate_ = 60;
   // Frames a second at most where SDL's own renderer draws every pixel on the CPU (no GPU):
   // the rate a phone's card game keeps to spare its battery, half the display's.

@@ -25,6 +25,8 @@ class Backend {
   virtual void render(Engine& engine) = 0;
   // Shows the frame and waits for the next one (vsync or a limiter); headless returns at once.
   virtual void present() = 0;
+  // Shows the frame without holding it to the frame rate: the first frame of a new scene follows.
+  virtual void presentAtOnce() { present(); }
   // Whether the last render() changed the picture; a backend that finds the
   // frame's draw list equal to the one on screen skips drawing and answers false.
   virtual bool frameChanged() const { return true; }

@@ -35,12 +35,14 @@ void FrameLoop::runOnce() {
   slept_ = 0.f;
   quietWake_ = false;
   const bool shown = backend_.frameChanged();
+  // A scene built in this step shows itself in the next, where its objects start: at once.
+  const bool newScene = engine_.scenes().activeSceneId() != scene;
   if (shown) {
-    backend_.present();  // held to the display's rate
+    if (newScene) backend_.presentAtOnce();
+    else backend_.present();  // held to the display's rate
     ++presented_;
   }
-  // A scene built in this step shows itself in the next, where its objects start: at once.
-  if (engine_.scenes().activeSceneId() != scene) return;
+  if (newScene) return;
   // Wait for the next frame, or longer when nothing is due before it (after a frame
   // shown, only when its next change lies further than a frame away: an endless loop
   // moving alone).

@@ -1,7 +1,8 @@
 // What the backend draws of a frame: stacked cards at every quarter turn over a
 // felt draw the same pixels with and without the culling of hidden quads (which
-// drops most of their area), turned and mirrored rectangles show their picture
-// the way their corners' texture coordinates say, and a frame equal to the one on screen is not drawn.
+// drops most of their area), shadows and tilted cards keep only what shows, turned
+// and mirrored rectangles show their picture the way their corners' texture
+// coordinates say, and a frame equal to the one on screen is not drawn.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -82,6 +83,27 @@ struct Table {
     SDL_RenderReadPixels(backend->renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), 540 * 4);
     return px;
   }
+
+  // The scene drawn plainly, then as the backend plans it (hidden parts dropped): both pictures, the
+  // plain one's drawn area and how many pixels differ.
+  struct Drawn {
+    std::vector<uint8_t> plain, culled;
+    long long plainArea = 0;
+    int differ = 0;
+  };
+  Drawn plainThenCulled() {
+    Drawn d;
+    backend->setPlanOptions({true, false});
+    engine.step();
+    d.plain = frame();
+    d.plainArea = backend->plan().drawnArea();
+    backend->setPlanOptions({true, true});
+    engine.step();
+    d.culled = frame();
+    for (size_t i = 0; i < d.plain.size(); i += 4)
+      d.differ += d.plain[i] != d.culled[i] || d.plain[i + 1] != d.culled[i + 1] || d.plain[i + 2] != d.culled[i + 2];
+    return d;
+  }
 };
 
 }  // namespace
@@ -121,9 +143,8 @@ TEST(DrawPlan, CullingHiddenQuadsChangesNoPixel) {
 }
 
 // A fan of tilted cards, with a window's target format and with the headless one: culling
-// keeps of each shadow only the frame around its card's opaque core; each card is drawn as an
-// unblended middle inside its blended rim. The picture is
-// the plain one to a few pixels on the cards' outlines, with far fewer pixels blended.
+// keeps of each shadow only the frame around its card's opaque core, and each card's middle is
+// copied without blending. The picture is the plain one to a few pixels on the cards' outlines.
 class TiltedFan : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(TiltedFan, KeepsOnlyWhatShowsAndLooksTheSame) {
@@ -134,13 +155,7 @@ TEST_P(TiltedFan, KeepsOnlyWhatShowsAndLooksTheSame) {
         ->object()
         ->addComponent<Shadow>()
         ->setEffectDistance({3.f, -5.f});
-  t.backend->setPlanOptions({true, false});
-  t.engine.step();
-  const auto plain = t.frame();
-  const long long plainArea = t.backend->plan().drawnArea();
-  t.backend->setPlanOptions({true, true});
-  t.engine.step();
-  const auto culled = t.frame();
+  const auto drawn = t.plainThenCulled();
   int framed = 0, middles = 0;
   for (const auto& it : t.backend->plan().items()) {
     if (it.kind != DrawPlan::Kind::Triangles) continue;
@@ -149,17 +164,16 @@ TEST_P(TiltedFan, KeepsOnlyWhatShowsAndLooksTheSame) {
   }
   EXPECT_EQ(framed, 6) << "each tilted shadow";
   EXPECT_EQ(middles, 6) << "each card";
-  EXPECT_LT(t.backend->plan().drawnArea() * 4, plainArea * 3);
-  int differ = 0;
-  for (size_t i = 0; i < plain.size(); i += 4)
-    differ += plain[i] != culled[i] || plain[i + 1] != culled[i + 1] || plain[i + 2] != culled[i + 2];
-  EXPECT_LT(differ, 100) << "only along outlines";
+  EXPECT_LT(t.backend->plan().drawnArea() * 4, drawn.plainArea * 3);
+  EXPECT_LT(drawn.differ, 100) << "only along outlines";
   // The middle of the top card shows the picture's own colours.
   const auto c = uitest::pixelAt(*t.backend, 276, 604);
   EXPECT_TRUE(uitest::near(c, 40, 30, 160, 4)) << c.r << "," << c.g << "," << c.b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, TiltedFan, ::testing::Values(static_cast<unsigned>(SDL_PIXELFORMAT_ARGB8888), static_cast<unsigned>(SDL_PIXELFORMAT_RGB888)));
+INSTANTIATE_TEST_SUITE_P(Targets, TiltedFan,
+                         ::testing::Values(static_cast<unsigned>(SDL_PIXELFORMAT_ARGB8888),
+                                           static_cast<unsigned>(SDL_PIXELFORMAT_RGB888)));
 
 // Cards whose size on screen is not whole pixels: a shadow's corners round a pixel away from its
 // card's size. It takes the card's size, so the cards above trim it to what they leave free.
@@ -172,13 +186,7 @@ TEST(DrawPlan, AShadowOfAStackedCardIsTrimmedToWhatTheCardsAboveLeave) {
         ->object()
         ->addComponent<Shadow>()
         ->setEffectDistance({3.f, -5.f});
-  t.backend->setPlanOptions({true, false});
-  t.engine.step();
-  const auto plain = t.frame();
-  const long long plainArea = t.backend->plan().drawnArea();
-  t.backend->setPlanOptions({true, true});
-  t.engine.step();
-  const auto culled = t.frame();
+  const auto drawn = t.plainThenCulled();
   // Each shadow keeps the strip below and beside its card (the top card's too: its card covers it).
   int shadows = 0;
   long long shadowBoxes = 0, shadowDrawn = 0;
@@ -194,11 +202,8 @@ TEST(DrawPlan, AShadowOfAStackedCardIsTrimmedToWhatTheCardsAboveLeave) {
   }
   EXPECT_EQ(shadows, 8);
   EXPECT_LT(shadowDrawn * 4, shadowBoxes);
-  EXPECT_LT(plan.drawnArea(), plainArea);
-  int differ = 0;
-  for (size_t i = 0; i < plain.size(); i += 4)
-    differ += plain[i] != culled[i] || plain[i + 1] != culled[i + 1] || plain[i + 2] != culled[i + 2];
-  EXPECT_LT(differ, 8 * 70) << "at most a row or a column of a shadow's edge per card";
+  EXPECT_LT(plan.drawnArea(), drawn.plainArea);
+  EXPECT_LT(drawn.differ, 8 * 70) << "at most a row or a column of a shadow's edge per card";
 }
 
 TEST(DrawPlan, TurnedAndMirroredRectanglesShowThePictureTheWayItsCornersSay) {

@@ -20,13 +20,16 @@ namespace {
 
 using engine::FrameLoop;
 
-// A window whose picture never changes: present() takes a frame, waitForInput()
+// A window whose picture never changes (unless told so): present() takes a frame,
+// presentAtOnce() none, waitForInput()
 // moves the clock to the end of the wait or to the next input, whichever is first.
 struct StillWindow : engine::Backend {
   double clock = 0.0;
   std::vector<double> backKeysAt;
   std::vector<float> waits;
   int builds = 0;  // renders of steps that were not quiet
+  bool changed = false;  // whether every frame shows a new picture
+  int shownAtOnce = 0;   // frames shown without the hold to the frame rate
 
   void pump(engine::Engine& e) override {
     while (!backKeysAt.empty() && clock >= backKeysAt.front()) {
@@ -36,7 +39,8 @@ struct StillWindow : engine::Backend {
   }
   void render(engine::Engine& e) override { builds += e.quietStep() ? 0 : 1; }
   void present() override { clock += FrameLoop::kFrame; }
-  bool frameChanged() const override { return false; }
+  void presentAtOnce() override { ++shownAtOnce; }
+  bool frameChanged() const override { return changed; }
   void waitForInput(float seconds) override {
     waits.push_back(seconds);
     double until = clock + seconds;
@@ -198,6 +202,7 @@ TEST_F(IdleLoopTest, AWakeAtWhichNothingHappensDoesNotBuildTheFrame) {
 }
 
 TEST_F(IdleLoopTest, TheStepAfterASceneIsBuiltComesAtOnce) {
+  window.changed = true;
   engine.scenes().registerScene("Next", [](engine::Engine& e) { e.createObject("Built"); });
   engine.scenes().loadSceneAsync("Next");
   size_t waitsBefore = 0;
@@ -207,6 +212,7 @@ TEST_F(IdleLoopTest, TheStepAfterASceneIsBuiltComesAtOnce) {
   }
   ASSERT_TRUE(engine.find("Built"));
   EXPECT_EQ(window.waits.size(), waitsBefore) << "no frame's wait before the scene's first frame";
+  EXPECT_EQ(window.shownAtOnce, 1) << "nor the hold of the frame shown in the step that built it";
 }
 
 // A looping shine: a move, then an interval. Alone on the table it is a decoration:
