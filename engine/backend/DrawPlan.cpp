@@ -259,10 +259,6 @@ bool DrawPlan::opaqueCover(const DrawList& list, const Item& it, Box* cover) con
   return !cover->empty();
 }
 
-// A tilted translucent quad drawn just under an opaque one of the same picture and shape a few
-// pixels away (a card's shadow under the card) shows only around the card's opaque core: it
-// becomes the frame of four bands around that core (inset by a margin the card still covers),
-// with the same texture coordinates, so that SDL rasterises a third of its pixels.
 // A straight shadow under its card (the same picture, translucent, a few pixels off) whose
 // corners round to a size a pixel off the card's is given the card's size: a shadow's
 // edge a pixel further is not seen, and at the card's scale the cards above may trim it to
@@ -369,6 +365,10 @@ void DrawPlan::findMiddles(const DrawList& list) {
   }
 }
 
+// A tilted translucent quad drawn just under an opaque one of the same picture and shape a few
+// pixels away (a card's shadow under the card) shows only around the card's opaque core: it
+// becomes the frame of four bands around that core (inset by a margin the card still covers),
+// with the same texture coordinates, so that SDL rasterises a third of its pixels.
 void DrawPlan::frameShadows(const DrawList& list) {
   constexpr float kMargin = 2.f;  // pixels of the core kept under the shadow, for rounding
   constexpr float kMostOffset = 12.f;

@@ -7,7 +7,10 @@
 //   dropped, a tilted shadow under its card keeps only the frame around the
 //   card's opaque core, and a rectangle drawn at its texture's own scale
 //   keeps only its visible parts (the edge of each card in a stack), so the
-//   rasteriser touches each screen pixel about once;
+//   rasteriser touches each screen pixel about once; a straight shadow a pixel
+//   off its card's size takes the card's size so that it can be trimmed too;
+// - a tilted opaque card has a middle, the upright box where it shows only
+//   opaque texels, which the backend copies without blending;
 // - a picture that fills a large part of the screen in one rectangle asks to be
 //   held at exactly its drawn size (the felt), so it is copied, not scaled;
 // - against the plan of the frame on screen, the boxes where the two pictures can
